@@ -12,10 +12,14 @@ void MainThreadQueue::drain() {
         std::lock_guard lock(mutex_);
         running_.swap(pending_);
     }
+    // Cleared even when a task throws, so no task ever runs twice.
+    struct ClearOnExit {
+        std::vector<std::function<void()>>& tasks;
+        ~ClearOnExit() { tasks.clear(); }
+    } clearOnExit{running_};
     for (auto& task : running_) {
         task();
     }
-    running_.clear();
 }
 
 bool MainThreadQueue::empty() const {

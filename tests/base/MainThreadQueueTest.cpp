@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,18 @@ TEST(MainThreadQueue, AcceptsPostsFromOtherThreads) {
     for (auto& thread : threads) thread.join();
     queue.drain();
     EXPECT_EQ(runs, 400);
+}
+
+TEST(MainThreadQueue, ATaskThatThrowsDoesNotRunAgain) {
+    platform::MainThreadQueue queue;
+    int runs = 0;
+    queue.post([&] {
+        ++runs;
+        throw std::runtime_error("failed");
+    });
+    EXPECT_THROW(queue.drain(), std::runtime_error);
+    queue.drain();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

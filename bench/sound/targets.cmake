@@ -1,0 +1,3 @@
+ralvoria_bench(sound_bench
+    SOURCES bench/sound/SoundManagerBench.cpp
+    LIBS kovl)

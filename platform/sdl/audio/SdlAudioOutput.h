@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/AudioOutput.h"
+
+namespace platform {
+
+class AudioChannel;
+class MainThreadQueue;
+struct SdlPlayback;
+
+// The sound output over SDL_mixer. It opens the audio device itself; when the device cannot be
+// opened it says so on stderr once and every clip request gives none, so every play finds no channel.
+// Ends of playbacks reported by the mixer are delivered through the queue, on the main thread.
+// Only one output may be open at a time; a second one stays closed.
+class SdlAudioOutput : public AudioOutput {
+  public:
+    explicit SdlAudioOutput(MainThreadQueue& mainThread);
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    std::unique_ptr<AudioClip> clipFromMemory(std::span<const std::uint8_t> encoded) override;
+    std::unique_ptr<AudioClip> clipFromFile(const std::string& path) override;
+    void stopAll() override;
+
+    bool isOpen() const { return open_; }
+
+    // Used by SdlAudioClip and SdlAudioChannel.
+    std::unique_ptr<AudioChannel> start(const std::shared_ptr<Mix_Chunk>& chunk, double startMs,
+                                        double volume);
+    void applyVolume(const SdlPlayback& playback);
+    void halt(const SdlPlayback& playback);
+
+  private:
+    static constexpr int kMixerChannels = 32;
+
+    static void onChannelFinished(int mixerChannel);
+    void channelFinished(int mixerChannel);
+    bool open();
+    std::unique_ptr<AudioClip> clipFromSource(SDL_RWops* source);
+    int claimChannel(const std::shared_ptr<SdlPlayback>& playback);
+    bool owns(const SdlPlayback& playback);
+    void fillView(SdlPlayback& playback, double startMs) const;
+
+    MainThreadQueue& mainThread_;
+    bool open_ = false;
+    int frequency_ = 0;
+    int outputChannels_ = 0;
+    int bytesPerSample_ = 0;
+    // The playback each mixer channel plays; empty once the mixer has reported its end. Shared with
+    // the mixer's thread. Mix_* functions are never called while it is locked, as the mixer calls
+    // back with its own lock held.
+    std::mutex tableMutex_;
+    std::vector<std::shared_ptr<SdlPlayback>> table_;
+};
+
+}  // namespace platform

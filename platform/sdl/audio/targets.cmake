@@ -1,0 +1,7 @@
+# The sound output over SDL_mixer: the one place that includes SDL_mixer.
+add_library(platform_sdl_audio STATIC
+    platform/sdl/audio/SdlAudioChannel.cpp
+    platform/sdl/audio/SdlAudioClip.cpp
+    platform/sdl/audio/SdlAudioOutput.cpp
+)
+target_link_libraries(platform_sdl_audio PUBLIC platform_audio PkgConfig::SDL2 PkgConfig::SDL2_MIXER ralvoria_options)

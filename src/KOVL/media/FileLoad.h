@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class AudioClip;
+}
+
+namespace kovl {
+
+class LoadingChannel;
+
+// One file being loaded by the FileSoundLoader. `finished` and `result` are shared with the loading
+// thread under the loader's lock; the rest belongs to the main thread.
+struct FileLoad {
+    std::string path;
+    std::string soundName;
+    bool finished = false;
+    std::unique_ptr<platform::AudioClip> result;
+
+    // Set on the main thread once the load has been delivered; `clip` is null when it failed.
+    bool arrived = false;
+    std::unique_ptr<platform::AudioClip> clip;
+    // Channels played before the file arrived; they start when it does.
+    std::vector<std::weak_ptr<LoadingChannel>> waiting;
+};
+
+}  // namespace kovl
