@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/LinkOpener.h"
+
+namespace platform::testing {
+
+// Keeps every link it is asked to open.
+class RecordingLinkOpener : public LinkOpener {
+  public:
+    std::vector<std::string> opened;
+
+    void open(const std::string& url) override;
+};
+
+}  // namespace platform::testing
