@@ -14,18 +14,19 @@ class ScreenStack;
 struct Services;
 class StageTouch;
 class TextureCache;
+class TweenRunner;
 class ViewCamera;
 
 // The 2D engine: the screen stack, the camera, the pointer and the frame. A backend (the SDL window,
 // the headless run, a test) feeds it touches and elapsed time and calls frame(); the engine never
 // sees SDL.
 class Engine {
-public:
+  public:
     struct Config {
-        int screenWidth = 800;   // the engine's screen size, fixed for the whole run
+        int screenWidth = 800;  // the engine's screen size, fixed for the whole run
         int screenHeight = 480;
         int zoom = 1;
-        int frameRate = 60;      // requested frames a second
+        int frameRate = 60;  // requested frames a second
     };
     using ScreenFactory = std::function<std::unique_ptr<Screen>()>;
 
@@ -43,7 +44,8 @@ public:
 
     // One frame: update the top screen, the camera and the pointer with the elapsed seconds, draw the
     // stack bottom-up and the camera's fade on services.renderer, then dispose the screens popped
-    // during the frame.
+    // during the frame. An elapsed time above 0.1 s counts as 0.1 s, so a stall does not make
+    // objects jump. The backend presents the picture afterwards.
     void frame(double elapsedSeconds);
 
     Services& services();
@@ -52,6 +54,8 @@ public:
     Pointer& pointer();
     StageTouch& stageTouch();
     TextureCache& textures();
+    // The tweens of every screen, advanced each frame whatever screen is on top.
+    TweenRunner& tweens();
 
     int screenWidth() const;
     int screenHeight() const;
@@ -65,7 +69,7 @@ public:
     int effectiveFrameRate() const;
     bool focused() const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
