@@ -1,0 +1,3 @@
+ralvoria_bench(render_bench
+    SOURCES bench/render/SpriteFrameBench.cpp
+    LIBS platform_sdl_base platform_engine)

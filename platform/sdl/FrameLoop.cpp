@@ -1,0 +1,54 @@
+#include "platform/sdl/FrameLoop.h"
+
+#include <iostream>
+
+#include "platform/ClockTimerScheduler.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace platform {
+
+FrameLoop::FrameLoop(SdlPlatform& platform, Engine& engine, const AppOptions& options, TouchScript touches)
+    : platform_(platform),
+      engine_(engine),
+      options_(options),
+      touches_(std::move(touches)),
+      events_(platform.lifecycle(), platform.textFields(), platform.renderer(),
+              [&engine](const TouchEvent& touch) { engine.handleTouch(touch); }),
+      timing_(platform.fixedStepClock(), !(options.headless && options.fixedStep)) {}
+
+int FrameLoop::run() {
+    for (int frame = 1; !options_.frames || frame <= *options_.frames; ++frame) {
+        double elapsed = timing_.beginFrame();
+        events_.pollAll();
+        if (events_.quitRequested()) {
+            break;
+        }
+        for (const TouchScript::Entry& entry : touches_.takeFrame(frame)) {
+            events_.deliverTouch(entry.touch);
+        }
+        platform_.mainThread().drain();
+        platform_.clockTimers().tick();
+        engine_.frame(elapsed);
+        platform_.textFields().draw();
+        takeScreenshots(frame);
+        platform_.renderer().present();
+        timing_.waitForNextFrame(engine_.effectiveFrameRate());
+    }
+    return screenshotFailed_ ? 1 : 0;
+}
+
+void FrameLoop::takeScreenshots(int frame) {
+    for (const AppOptions::Screenshot& shot : options_.screenshots) {
+        if (shot.frame != frame) {
+            continue;
+        }
+        if (!platform_.renderer().saveScreenshot(shot.path)) {
+            std::cerr << "ralvoria: cannot write the screenshot " << shot.path << ": "
+                      << platform_.renderer().lastError() << "\n";
+            screenshotFailed_ = true;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sdl/AppOptions.h"
+#include "platform/sdl/FrameTiming.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/TouchScript.h"
+
+namespace platform {
+
+class Engine;
+class SdlPlatform;
+
+// The run after start-up. Each iteration: events (and the scripted touches of the frame), the
+// main-thread work, the ClockTimers, the engine's frame, the text fields over it, the screenshot
+// asked for that frame, present, and the wait that keeps the engine's rate.
+class FrameLoop {
+  public:
+    FrameLoop(SdlPlatform& platform, Engine& engine, const AppOptions& options, TouchScript touches);
+
+    // Runs until the window closes or the frames asked for are done: 0, or 1 when a screenshot
+    // could not be written.
+    int run();
+
+  private:
+    void takeScreenshots(int frame);
+
+    SdlPlatform& platform_;
+    Engine& engine_;
+    const AppOptions& options_;
+    TouchScript touches_;
+    SdlEventPump events_;
+    FrameTiming timing_;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ClockTimerScheduler.h"
+#include "platform/EmbeddedAssetStore.h"
+#include "platform/GameBackend.h"
+#include "platform/Lifecycle.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/ManualClock.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/SteadyClock.h"
+#include "platform/SystemNetworkInterfaces.h"
+#include "platform/sdl/AppOptions.h"
+#include "platform/sdl/SdlDeleter.h"
+#include "platform/sdl/SdlDeviceQuery.h"
+#include "platform/sdl/SdlFontRasterizer.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlLinkOpener.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRuntimeHints.h"
+#include "platform/sdl/SdlShareSheet.h"
+#include "platform/sdl/SdlTextFieldHost.h"
+#include "platform/sdl/audio/SdlAudioOutput.h"
+
+namespace platform {
+
+// Every service of a desktop or headless run, built in dependency order and released in reverse,
+// SDL last. The application must be gone before its platform.
+class SdlPlatform {
+  public:
+    // Throws std::runtime_error when SDL, the window or the renderer cannot be made.
+    explicit SdlPlatform(const AppOptions& options);
+
+    Services& services() { return services_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SdlTextFieldHost& textFields() { return textFields_; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    ClockTimerScheduler& clockTimers() { return clockTimers_; }
+    // The frames' clock in a fixed-step run, null in real time.
+    ManualClock* fixedStepClock() { return fixedStep_ ? &manualClock_ : nullptr; }
+
+  private:
+    static Clock& chooseClock(bool fixedStep, ManualClock& manual, SteadyClock& steady);
+
+    SdlLibraries libraries_;
+    SdlPtr<SDL_Window> window_;  // null headless
+    std::unique_ptr<SdlRenderer> renderer_;
+    bool fixedStep_;
+    ManualClock manualClock_;
+    SteadyClock steadyClock_;
+    Clock& clock_;
+    MainThreadQueue mainThread_;
+    Lifecycle lifecycle_;
+    ClockTimerScheduler clockTimers_;
+    EmbeddedAssetStore assets_;
+    SdlAudioOutput audio_;
+    SdlDeviceQuery device_;
+    SdlFontRasterizer fonts_;
+    std::unique_ptr<GameBackend> backend_;
+    SdlLinkOpener links_;
+    SystemNetworkInterfaces network_;
+    Random random_;
+    SdlRuntimeHints runtime_;
+    SdlShareSheet share_;
+    SdlTextFieldHost textFields_;
+    Services services_;
+};
+
+}  // namespace platform

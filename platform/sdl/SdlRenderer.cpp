@@ -1,0 +1,163 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/sdl/SdlTexture.h"
+
+namespace platform {
+
+namespace {
+
+Uint8 alphaByte(float alpha, std::uint8_t tintAlpha) {
+    float clamped = std::clamp(alpha, 0.0f, 1.0f);
+    return static_cast<Uint8>(std::lround(clamped * static_cast<float>(tintAlpha)));
+}
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect pixelRect(const Rect& rect) {
+    return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+            static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+}
+
+std::runtime_error sdlFailure(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window& window) {
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) {
+        std::cerr << "ralvoria: no accelerated renderer (" << SDL_GetError() << "), drawing in software\n";
+        renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        throw sdlFailure("cannot create a renderer for the window");
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    // The drawing keeps this size and is scaled to fit if the window is resized later.
+    SDL_RenderSetLogicalSize(renderer.get(), width, height);
+    return std::make_unique<SdlRenderer>(nullptr, std::move(renderer), &window, width, height);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        throw sdlFailure("cannot create the offscreen surface");
+    }
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) {
+        throw sdlFailure("cannot create the software renderer");
+    }
+    return std::make_unique<SdlRenderer>(std::move(surface), std::move(renderer), nullptr, width, height);
+}
+
+SdlRenderer::SdlRenderer(SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer, SDL_Window* window,
+                         int width, int height)
+    : surface_(std::move(surface)),
+      renderer_(std::move(renderer)),
+      window_(window),
+      width_(width),
+      height_(height) {}
+
+std::unique_ptr<Texture> SdlRenderer::decodeTexture(std::span<const std::uint8_t> encoded) {
+    if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT_MAX)) {
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    SdlPtr<SDL_Surface> surface(IMG_Load_RW(stream, 1));
+    return surface ? textureFromSurface(*surface) : nullptr;
+}
+
+std::unique_ptr<Texture> SdlRenderer::createTexture(std::span<const std::uint8_t> rgba, int width,
+                                                    int height) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() / 4 / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) {
+        return nullptr;
+    }
+    // SDL only reads the pixels here; the surface does not outlive this call.
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    return surface ? textureFromSurface(*surface) : nullptr;
+}
+
+std::unique_ptr<Texture> SdlRenderer::textureFromSurface(SDL_Surface& surface) {
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), &surface));
+    return texture ? std::make_unique<SdlTexture>(std::move(texture)) : nullptr;
+}
+
+void SdlRenderer::clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+}
+
+void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& target,
+                              const DrawStyle& style) {
+    const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
+    if (!sdlTexture) {
+        return;
+    }
+    SDL_Texture* handle = sdlTexture->handle();
+    SDL_SetTextureColorMod(handle, style.tint.r, style.tint.g, style.tint.b);
+    SDL_SetTextureAlphaMod(handle, alphaByte(style.alpha, style.tint.a));
+    SDL_SetTextureBlendMode(handle, sdlBlend(style.blend));
+    int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect from = pixelRect(source);
+    SDL_FRect to{target.x, target.y, target.w, target.h};
+    SDL_RenderCopyExF(renderer_.get(), handle, &from, &to, style.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::fillRect(const Rect& target, Color color, BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), sdlBlend(blend));
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_FRect area{target.x, target.y, target.w, target.h};
+    SDL_RenderFillRectF(renderer_.get(), &area);
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    bool saved = shot &&
+                 SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                      shot->pitch) == 0 &&
+                 IMG_SavePNG(shot.get(), path.c_str()) == 0;
+    if (!saved) {
+        lastError_ = SDL_GetError();
+    }
+    return saved;
+}
+
+SDL_FPoint SdlRenderer::windowToOutput(float normalizedX, float normalizedY) const {
+    if (!window_) {
+        return {normalizedX * static_cast<float>(width_), normalizedY * static_cast<float>(height_)};
+    }
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_FPoint point{};
+    SDL_RenderWindowToLogical(
+        renderer_.get(), static_cast<int>(normalizedX * static_cast<float>(windowWidth)),
+        static_cast<int>(normalizedY * static_cast<float>(windowHeight)), &point.x, &point.y);
+    return point;
+}
+
+}  // namespace platform

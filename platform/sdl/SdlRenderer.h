@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlDeleter.h"
+
+namespace platform {
+
+// The Renderer over SDL's 2D renderer: the window's (accelerated, else software) or, for headless
+// runs, a software renderer drawing on an offscreen surface. Textures scale nearest-neighbour; the
+// tint is the colour modulation and the alpha (times the tint's alpha) the alpha modulation.
+class SdlRenderer : public Renderer {
+  public:
+    // Throw std::runtime_error when SDL cannot make the renderer.
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window& window);
+    static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
+    // Draws width x height pixels through the renderer, on the surface when there is one (the
+    // surface outlives the renderer), else on the window, which is not owned.
+    SdlRenderer(SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer, SDL_Window* window, int width,
+                int height);
+
+    std::unique_ptr<Texture> decodeTexture(std::span<const std::uint8_t> encoded) override;
+    // Null when the size is not positive or the pixels are fewer than width x height.
+    std::unique_ptr<Texture> createTexture(std::span<const std::uint8_t> rgba, int width,
+                                           int height) override;
+    std::unique_ptr<Texture> textureFromSurface(SDL_Surface& surface);
+
+    int outputWidth() const override { return width_; }
+    int outputHeight() const override { return height_; }
+
+    void clear(Color color) override;
+    void drawTexture(const Texture& texture, const Rect& source, const Rect& target,
+                     const DrawStyle& style) override;
+    void fillRect(const Rect& target, Color color, BlendMode blend = BlendMode::Alpha) override;
+    void present() override;
+
+    // Writes what has been drawn since the last present as a PNG; false (and SDL's reason in
+    // lastError()) when it cannot.
+    bool saveScreenshot(const std::string& path);
+    std::string lastError() const { return lastError_; }
+
+    // A point of the window (0..1 across each side, as SDL's touch events give it) in the
+    // renderer's pixels; the drawing keeps its size when the window is resized.
+    SDL_FPoint windowToOutput(float normalizedX, float normalizedY) const;
+
+  private:
+    SdlPtr<SDL_Surface> surface_;  // the offscreen target; null for the window
+    SdlPtr<SDL_Renderer> renderer_;
+    SDL_Window* window_;  // not owned; null offscreen
+    int width_;
+    int height_;
+    std::string lastError_;
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/sdl/TouchScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/OptionError.h"
+#include "platform/sdl/TextNumber.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> result;
+    for (std::string word; words >> word;) {
+        result.push_back(word);
+    }
+    return result;
+}
+
+std::optional<TouchEvent::Phase> phaseNamed(const std::string& word) {
+    if (word == "down") {
+        return TouchEvent::Phase::Down;
+    }
+    if (word == "move") {
+        return TouchEvent::Phase::Move;
+    }
+    if (word == "up") {
+        return TouchEvent::Phase::Up;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> coordinate(const std::string& word) {
+    auto value = parseNumber<double>(word);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*value);
+}
+
+// The reason a line is malformed, or empty when it reads as a touch.
+std::string readEntry(const std::vector<std::string>& words, TouchScript::Entry& entry) {
+    if (words.size() < 4 || words.size() > 5) {
+        return "expected FRAME down|move|up X Y [FINGER]";
+    }
+    auto frame = parseNumber<int>(words[0]);
+    if (!frame || *frame < 1) {
+        return "the frame '" + words[0] + "' is not a number from 1";
+    }
+    auto phase = phaseNamed(words[1]);
+    if (!phase) {
+        return "the phase '" + words[1] + "' is not down, move or up";
+    }
+    auto x = coordinate(words[2]);
+    auto y = coordinate(words[3]);
+    if (!x || !y) {
+        return "the position '" + words[2] + " " + words[3] + "' is not two numbers";
+    }
+    auto finger = words.size() == 5 ? parseNumber<int>(words[4]) : std::optional<int>(0);
+    if (!finger || *finger < 0) {
+        return "the finger '" + words[4] + "' is not a number from 0";
+    }
+    entry = {*frame, TouchEvent{*phase, *finger, *x, *y}};
+    return {};
+}
+
+}  // namespace
+
+TouchScript TouchScript::parse(std::istream& lines, const std::string& sourceName) {
+    TouchScript script;
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        auto words = splitWords(line);
+        if (words.empty() || words.front().front() == '#') {
+            continue;
+        }
+        Entry entry;
+        if (auto problem = readEntry(words, entry); !problem.empty()) {
+            throw OptionError("malformed touches line " + sourceName + ":" + std::to_string(lineNumber) +
+                              " '" + line + "': " + problem);
+        }
+        script.entries_.push_back(entry);
+    }
+    std::stable_sort(script.entries_.begin(), script.entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    return script;
+}
+
+TouchScript TouchScript::load(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        throw OptionError("cannot read the touches file '" + path + "'");
+    }
+    return parse(file, path);
+}
+
+std::span<const TouchScript::Entry> TouchScript::takeFrame(int frame) {
+    while (next_ < entries_.size() && entries_[next_].frame < frame) {
+        ++next_;
+    }
+    std::size_t first = next_;
+    while (next_ < entries_.size() && entries_[next_].frame == frame) {
+        ++next_;
+    }
+    return std::span(entries_).subspan(first, next_ - first);
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include <memory>
+
+#include "platform/Services.h"
+#include "platform/sdl/SdlRunner.h"
+#include "src/Main.h"
+
+int main(int argc, char** argv) {
+    return platform::runSdlApplication(
+        argc, argv, [](platform::Services& services) { return std::make_unique<Main>(services); });
+}

@@ -1,0 +1,164 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint8_t kRed[4] = {255, 0, 0, 255};
+constexpr std::uint8_t kGreen[4] = {0, 255, 0, 255};
+
+std::vector<std::uint8_t> pixels(std::initializer_list<const std::uint8_t*> colours) {
+    std::vector<std::uint8_t> rgba;
+    for (const std::uint8_t* colour : colours) {
+        rgba.insert(rgba.end(), colour, colour + 4);
+    }
+    return rgba;
+}
+
+std::string fileNameOfCurrentTest() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+class SdlRendererTest : public testing::Test {
+  protected:
+    static constexpr int kWidth = 8;
+    static constexpr int kHeight = 4;
+
+    SdlLibraries libraries_{true};
+    std::unique_ptr<SdlRenderer> renderer_ = SdlRenderer::offscreen(kWidth, kHeight);
+    std::string shotPath_ = testing::TempDir() + "sdl_renderer_test_" + fileNameOfCurrentTest() + ".png";
+
+    ~SdlRendererTest() override { std::remove(shotPath_.c_str()); }
+
+    // The screenshot read back from its file.
+    SdlPtr<SDL_Surface> shot() {
+        EXPECT_TRUE(renderer_->saveScreenshot(shotPath_)) << renderer_->lastError();
+        SdlPtr<SDL_Surface> loaded(IMG_Load(shotPath_.c_str()));
+        EXPECT_TRUE(loaded) << IMG_GetError();
+        return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+
+    static SDL_Color pixelAt(SDL_Surface& surface, int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    }
+};
+
+void expectColour(SDL_Color actual, SDL_Color expected, int tolerance = 2) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST_F(SdlRendererTest, ScreenshotHasTheOutputSizeAndTheClearColour) {
+    EXPECT_EQ(renderer_->outputWidth(), kWidth);
+    EXPECT_EQ(renderer_->outputHeight(), kHeight);
+    renderer_->clear(Color{10, 20, 30, 0});
+    auto surface = shot();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->w, kWidth);
+    EXPECT_EQ(surface->h, kHeight);
+    expectColour(pixelAt(*surface, 7, 3), {10, 20, 30, 255}, 0);
+}
+
+struct DrawCase {
+    const char* name;
+    Color clear;
+    DrawStyle style;
+    SDL_Color left;   // the pixel at x 0 of a red|green texture drawn over the left 4 x 2 pixels
+    SDL_Color right;  // the pixel at x 3
+};
+
+class SdlRendererDrawTest : public SdlRendererTest, public testing::WithParamInterface<DrawCase> {};
+
+TEST_P(SdlRendererDrawTest, DrawsTheTextureWithItsStyle) {
+    const DrawCase& c = GetParam();
+    auto texture = renderer_->createTexture(pixels({kRed, kGreen}), 2, 1);
+    ASSERT_TRUE(texture);
+    renderer_->clear(c.clear);
+    renderer_->drawTexture(*texture, Rect{0, 0, 2, 1}, Rect{0, 0, 4, 2}, c.style);
+    auto surface = shot();
+    ASSERT_TRUE(surface);
+    expectColour(pixelAt(*surface, 0, 1), c.left);
+    expectColour(pixelAt(*surface, 3, 1), c.right);
+    // Outside the target the clear colour stays.
+    expectColour(pixelAt(*surface, 5, 1), {c.clear.r, c.clear.g, c.clear.b, 255}, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, SdlRendererDrawTest,
+    testing::Values(
+        DrawCase{"plain", {0, 0, 0}, DrawStyle{}, {255, 0, 0, 255}, {0, 255, 0, 255}},
+        DrawCase{"flippedX", {0, 0, 0}, DrawStyle{.flipX = true}, {0, 255, 0, 255}, {255, 0, 0, 255}},
+        DrawCase{"turnedHalfway", {0, 0, 0}, DrawStyle{.angle = 180}, {0, 255, 0, 255}, {255, 0, 0, 255}},
+        DrawCase{"tinted", {0, 0, 0}, DrawStyle{.tint = {128, 128, 0}}, {128, 0, 0, 255}, {0, 128, 0, 255}},
+        DrawCase{"halfAlpha", {0, 0, 255}, DrawStyle{.alpha = 0.5f}, {128, 0, 127, 255}, {0, 128, 127, 255}},
+        DrawCase{"tintAlphaTimesAlpha",
+                 {0, 0, 0},
+                 DrawStyle{.tint = {255, 255, 255, 128}, .alpha = 0.5f},
+                 {64, 0, 0, 255},
+                 {0, 64, 0, 255}},
+        DrawCase{"invisible", {0, 0, 255}, DrawStyle{.alpha = 0}, {0, 0, 255, 255}, {0, 0, 255, 255}},
+        DrawCase{"additive",
+                 {100, 100, 0},
+                 DrawStyle{.blend = BlendMode::Additive},
+                 {255, 100, 0, 255},
+                 {100, 255, 0, 255}}),
+    [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SdlRendererTest, FillsRectanglesBlendedAndAdded) {
+    renderer_->clear(Color{0, 0, 200});
+    renderer_->fillRect(Rect{0, 0, 2, 4}, Color{255, 0, 0, 128});
+    renderer_->fillRect(Rect{4, 0, 2, 4}, Color{0, 50, 0, 255}, BlendMode::Additive);
+    auto surface = shot();
+    ASSERT_TRUE(surface);
+    expectColour(pixelAt(*surface, 1, 2), {128, 0, 100, 255});
+    expectColour(pixelAt(*surface, 5, 2), {0, 50, 200, 255});
+    expectColour(pixelAt(*surface, 3, 2), {0, 0, 200, 255}, 0);
+}
+
+TEST_F(SdlRendererTest, DecodesPngAndRefusesOtherBytes) {
+    renderer_->clear(Color{1, 2, 3});
+    ASSERT_TRUE(renderer_->saveScreenshot(shotPath_));
+    std::ifstream file(shotPath_, std::ios::binary);
+    std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+    auto decoded = renderer_->decodeTexture(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), kWidth);
+    EXPECT_EQ(decoded->height(), kHeight);
+
+    std::vector<std::uint8_t> truncated(png.begin(),
+                                        png.begin() + static_cast<std::ptrdiff_t>(png.size() / 3));
+    std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(renderer_->decodeTexture(truncated));
+    EXPECT_FALSE(renderer_->decodeTexture(garbage));
+    EXPECT_FALSE(renderer_->decodeTexture({}));
+}
+
+TEST_F(SdlRendererTest, RefusesPixelsThatDoNotFillTheSize) {
+    auto two = pixels({kRed, kGreen});
+    EXPECT_TRUE(renderer_->createTexture(two, 1, 2));
+    EXPECT_FALSE(renderer_->createTexture(two, 2, 2));
+    EXPECT_FALSE(renderer_->createTexture(two, 0, 1));
+    EXPECT_FALSE(renderer_->createTexture(two, -2, -1));
+}
+
+TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathFailsWithAReason) {
+    EXPECT_FALSE(renderer_->saveScreenshot("/nonexistent/dir/shot.png"));
+    EXPECT_FALSE(renderer_->lastError().empty());
+}
+
+}  // namespace
+}  // namespace platform
