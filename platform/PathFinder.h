@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// A* over a grid of tile values, moving to the four neighbours (up, right, down, left). A tile can be
+// stepped on when its value is in the walkable list; rows may differ in length, and a place beyond a
+// row's end is not walkable. The finder shares the grid and the walkable list it is given (the list
+// may grow later; each search reads it as it is when the search begins).
+//
+// A search runs in slices: beginSearch() starts it, and each continueSearch() expands at most the
+// finder's budget of nodes. Every answer is delivered synchronously, inside the call that produced
+// it, to the handlers set with onRouteFound() and onNoRoute(); a search that needs more expansions than
+// one budget answers nothing in that call and goes on at the next continueSearch(). Handlers may
+// start a new search from inside the answer.
+class PathFinder {
+  public:
+    struct Tile {
+        int column = 0;
+        int row = 0;
+        bool operator==(const Tile&) const = default;
+    };
+    // Tile values by [row][column].
+    using Grid = std::vector<std::vector<std::uint32_t>>;
+    using Walkable = std::vector<std::uint32_t>;
+    // The tiles from the start to the goal, both included; empty when the start is the goal.
+    using Path = std::vector<Tile>;
+    using RouteHandler = std::function<void(const Path& path)>;
+    using NoRouteHandler = std::function<void()>;
+
+    // The budget is the number of node expansions per continueSearch() (at least 1).
+    PathFinder(std::shared_ptr<const Walkable> walkable, int budget);
+    ~PathFinder();
+    PathFinder(const PathFinder&) = delete;
+    PathFinder& operator=(const PathFinder&) = delete;
+
+    // Drops any running search.
+    void setGrid(std::shared_ptr<const Grid> grid);
+    const std::shared_ptr<const Grid>& grid() const { return grid_; }
+    const std::shared_ptr<const Walkable>& walkable() const { return walkable_; }
+    int budget() const { return budget_; }
+
+    void onRouteFound(RouteHandler handler);
+    void onNoRoute(NoRouteHandler handler);
+
+    // Drops any running search and starts one. Answers at once when the start is the goal (a route
+    // with an empty path), when the goal is not walkable or the start lies outside the grid (no route).
+    void beginSearch(Tile start, Tile goal);
+    // Expands at most the budget of nodes of the running search; nothing without one.
+    void continueSearch();
+    bool searching() const { return searching_; }
+
+  private:
+    struct Node {
+        std::uint32_t cost;
+        std::uint32_t estimate;
+        std::uint32_t index;
+    };
+
+    bool inside(Tile tile) const;
+    bool walkableAt(Tile tile) const;
+    void takeWalkableSet();
+    void prepareSearchArrays();
+    std::uint32_t indexOf(Tile tile) const;
+    Tile tileOf(std::uint32_t index) const;
+    std::uint32_t distanceToGoal(Tile tile) const;
+    void open(Tile tile, std::uint32_t cost, std::uint32_t from);
+    Node popBest();
+    // Returns true when the goal was reached from the expanded node.
+    bool expand(const Node& node);
+    void finishWithRoute(std::uint32_t goalParent);
+    void finishWithoutRoute();
+    void answerEmptyRoute();
+
+    std::shared_ptr<const Walkable> walkable_;
+    std::shared_ptr<const Grid> grid_;
+    int budget_;
+    RouteHandler routeFound_;
+    NoRouteHandler noRoute_;
+
+    // The walkable values of the running search: a mask for small values, a list for the rest.
+    std::uint64_t smallWalkable_ = 0;
+    std::vector<std::uint32_t> largeWalkable_;
+
+    // Search state, sized to the grid once and reused: a node belongs to the current search when its
+    // stamp is the current one, so a new search never clears the arrays.
+    int columns_ = 0;
+    int rows_ = 0;
+    std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> seenStamp_;
+    std::vector<std::uint32_t> closedStamp_;
+    std::vector<std::uint32_t> bestCost_;
+    std::vector<std::uint32_t> parent_;
+    std::vector<Node> openHeap_;
+    Path path_;
+    Tile goal_;
+    bool searching_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "src/items/Botella.h"
+
+namespace items {
+
+GameObject& Botella::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items

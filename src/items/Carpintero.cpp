@@ -1,0 +1,10 @@
+#include "src/items/Carpintero.h"
+
+namespace items {
+
+GameObject& Carpintero::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items

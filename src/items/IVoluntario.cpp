@@ -1,0 +1,10 @@
+#include "src/items/IVoluntario.h"
+
+namespace items {
+
+GameObject& IVoluntario::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items

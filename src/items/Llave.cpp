@@ -1,0 +1,10 @@
+#include "src/items/Llave.h"
+
+namespace items {
+
+GameObject& Llave::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items

@@ -1,0 +1,10 @@
+#include "src/items/Pistolon.h"
+
+namespace items {
+
+GameObject& Pistolon::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items

@@ -1,0 +1,10 @@
+#include "src/items/Reloj.h"
+
+namespace items {
+
+GameObject& Reloj::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items

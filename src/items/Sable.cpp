@@ -1,0 +1,10 @@
+#include "src/items/Sable.h"
+
+namespace items {
+
+GameObject& Sable::init() {
+    name = KEY;
+    return GameObject::init();
+}
+
+}  // namespace items
