@@ -24,6 +24,7 @@ artgen::ArtRegistry collectPictures() {
     artgen::addLevelObjectPictures(registry);
     artgen::addScreenPictures(registry);
     artgen::addTownPictures(registry);
+    artgen::addCharacterPictures(registry);
     return registry;
 }
 
