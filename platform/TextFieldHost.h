@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@ public:
     virtual std::string text() const = 0;
     virtual void setFrame(const Rect& screenRect) = 0;
     virtual void setVisible(bool visible) = 0;
+    // Told true when the field takes the focus and false when it loses it.
+    virtual void setOnFocusChanged(std::function<void(bool focused)> onFocusChanged) = 0;
+    // At most this many characters (0: no limit); typing beyond it is dropped, a longer text is cut.
+    virtual void setMaxLength(int maxLength) = 0;
 };
 
 class TextFieldHost {

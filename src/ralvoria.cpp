@@ -3,8 +3,10 @@
 #include "platform/Services.h"
 #include "platform/sdl/SdlRunner.h"
 #include "src/Main.h"
+#include "src/States/GameScreens.h"
 
 int main(int argc, char** argv) {
-    return platform::runSdlApplication(
-        argc, argv, [](platform::Services& services) { return std::make_unique<Main>(services); });
+    return platform::runSdlApplication(argc, argv, [](platform::Services& services) {
+        return std::make_unique<Main>(services, GameScreens::forMain());
+    });
 }

@@ -103,6 +103,35 @@ void SdlRenderer::clear(Color color) {
     SDL_RenderClear(renderer_.get());
 }
 
+bool SdlRenderer::clipToOutput(const Rect& source, const Rect& target, SDL_Rect& from, SDL_FRect& to) const {
+    if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) {
+        return false;
+    }
+    // Along one axis: the whole source pixels that cover the visible span, and where they land.
+    auto clipAxis = [](float sourceStart, float sourceSize, float targetStart, float targetSize, float output,
+                       int& fromStart, int& fromSize, float& toStart, float& toSize) {
+        const float visibleStart = std::max(targetStart, 0.0f);
+        const float visibleEnd = std::min(targetStart + targetSize, output);
+        if (visibleEnd <= visibleStart) {
+            return false;
+        }
+        const float perSourcePixel = targetSize / sourceSize;
+        const float first = std::max(std::floor(sourceStart + (visibleStart - targetStart) / perSourcePixel),
+                                     std::floor(sourceStart));
+        const float last = std::min(std::ceil(sourceStart + (visibleEnd - targetStart) / perSourcePixel),
+                                    std::ceil(sourceStart + sourceSize));
+        fromStart = static_cast<int>(first);
+        fromSize = static_cast<int>(last - first);
+        toStart = targetStart + (first - sourceStart) * perSourcePixel;
+        toSize = (last - first) * perSourcePixel;
+        return fromSize > 0;
+    };
+    return clipAxis(source.x, source.w, target.x, target.w, static_cast<float>(width_), from.x, from.w, to.x,
+                    to.w) &&
+           clipAxis(source.y, source.h, target.y, target.h, static_cast<float>(height_), from.y, from.h, to.y,
+                    to.h);
+}
+
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& target,
                               const DrawStyle& style) {
     const auto* sdlTexture = dynamic_cast<const SdlTexture*>(&texture);
@@ -116,6 +145,15 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect from = pixelRect(source);
     SDL_FRect to{target.x, target.y, target.w, target.h};
+    if (style.angle == 0.0f && flip == SDL_FLIP_NONE) {
+        // Only the part on the output is copied: the software renderer otherwise works through the
+        // whole source of a large zoomed picture (the level's town) every frame.
+        if (!clipToOutput(source, target, from, to)) {
+            return;
+        }
+        SDL_RenderCopyF(renderer_.get(), handle, &from, &to);
+        return;
+    }
     SDL_RenderCopyExF(renderer_.get(), handle, &from, &to, style.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }

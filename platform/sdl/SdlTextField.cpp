@@ -3,6 +3,28 @@
 #include "platform/sdl/SdlTextFieldHost.h"
 
 namespace platform {
+namespace {
+
+bool startsCharacter(char byte) {
+    // UTF-8 continuation bytes are 10xxxxxx.
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The text cut after its first maxLength characters (0: whole).
+std::string firstCharacters(const std::string& text, std::size_t maxLength) {
+    if (maxLength == 0) {
+        return text;
+    }
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (startsCharacter(text[i]) && characters++ == maxLength) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 SdlTextField::SdlTextField(SdlTextFieldHost& host, const Rect& screenRect, int fontSize, Color textColor)
     : host_(host), frame_(screenRect), fontSize_(fontSize), textColor_(textColor) {}
@@ -12,7 +34,7 @@ SdlTextField::~SdlTextField() {
 }
 
 void SdlTextField::setText(const std::string& text) {
-    text_ = text;
+    text_ = firstCharacters(text, maxLength_);
     pictureStale_ = true;
 }
 
@@ -20,6 +42,21 @@ void SdlTextField::setVisible(bool visible) {
     visible_ = visible;
     if (!visible_) {
         host_.blur(*this);
+    }
+}
+
+void SdlTextField::setOnFocusChanged(std::function<void(bool focused)> onFocusChanged) {
+    onFocusChanged_ = std::move(onFocusChanged);
+}
+
+void SdlTextField::setMaxLength(int maxLength) {
+    maxLength_ = maxLength > 0 ? static_cast<std::size_t>(maxLength) : 0;
+    setText(text_);
+}
+
+void SdlTextField::focusChanged(bool focused) {
+    if (onFocusChanged_) {
+        onFocusChanged_(focused);
     }
 }
 
@@ -37,7 +74,7 @@ void SdlTextField::eraseLastCharacter() {
     }
     std::size_t end = text_.size() - 1;
     // Step back over UTF-8 continuation bytes (10xxxxxx) to the start of the last character.
-    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) {
+    while (end > 0 && !startsCharacter(text_[end])) {
         --end;
     }
     setText(text_.substr(0, end));

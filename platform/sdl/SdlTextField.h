@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class SdlTextField : public TextField {
     std::string text() const override { return text_; }
     void setFrame(const Rect& screenRect) override { frame_ = screenRect; }
     void setVisible(bool visible) override;
+    void setOnFocusChanged(std::function<void(bool focused)> onFocusChanged) override;
+    void setMaxLength(int maxLength) override;
 
     const Rect& frame() const { return frame_; }
     bool visible() const { return visible_; }
@@ -32,6 +35,8 @@ class SdlTextField : public TextField {
     // Typed text in UTF-8, and the backspace: removes the last character, not the last byte.
     void type(const std::string& utf8);
     void eraseLastCharacter();
+    // Called by the host when the field takes or loses the focus.
+    void focusChanged(bool focused);
 
     // The drawn picture of the text, kept until the text changes.
     const Texture* cachedPicture() const { return picture_.get(); }
@@ -45,6 +50,8 @@ class SdlTextField : public TextField {
     Color textColor_;
     std::string text_;
     bool visible_ = true;
+    std::size_t maxLength_ = 0;
+    std::function<void(bool)> onFocusChanged_;
     std::unique_ptr<Texture> picture_;
     bool pictureStale_ = true;
 };

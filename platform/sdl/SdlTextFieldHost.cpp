@@ -54,6 +54,7 @@ void SdlTextFieldHost::focus(SdlTextField* field) {
     if (field == focused_) {
         return;
     }
+    SdlTextField* previous = focused_;
     focused_ = field;
     if (focused_) {
         const Rect& frame = focused_->frame();
@@ -63,6 +64,13 @@ void SdlTextFieldHost::focus(SdlTextField* field) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();
+    }
+    // The fields hear of it last, once the host's own state is settled.
+    if (previous) {
+        previous->focusChanged(false);
+    }
+    if (field) {
+        field->focusChanged(true);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "TestFont.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -95,6 +96,47 @@ TEST_F(SdlTextFieldHostTest, DestroyingTheFocusedFieldEndsTextInput) {
     EXPECT_EQ(host_.focused(), nullptr);
     EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_FALSE(host_.handleTouch(touch(TouchEvent::Phase::Down, 30, 50)));
+}
+
+TEST_F(SdlTextFieldHostTest, FocusChangesAreToldToTheField) {
+    using Phase = TouchEvent::Phase;
+    std::vector<bool> told;
+    field_->setOnFocusChanged([&told](bool focused) { told.push_back(focused); });
+    host_.handleTouch(touch(Phase::Down, 30, 50));
+    host_.handleTouch(touch(Phase::Up, 30, 50));
+    host_.handleTouch(touch(Phase::Down, 35, 55));  // still focused: nothing new
+    host_.handleEvent(key(SDLK_RETURN));
+    host_.handleTouch(touch(Phase::Down, 30, 50));
+    host_.handleTouch(touch(Phase::Down, 5, 5));
+    host_.handleTouch(touch(Phase::Down, 30, 50));
+    field_->setVisible(false);
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false, true, false}));
+
+    // A field destroyed while focused is told it lost the focus.
+    field_->setVisible(true);
+    host_.handleTouch(touch(Phase::Down, 30, 50));
+    field_.reset();
+    EXPECT_EQ(told.size(), 8u);
+    EXPECT_FALSE(told.back());
+}
+
+TEST_F(SdlTextFieldHostTest, MaxLengthCountsCharactersNotBytes) {
+    field_->setMaxLength(4);
+    host_.handleTouch(touch(TouchEvent::Phase::Down, 30, 50));
+    host_.handleEvent(typed("ñá"));
+    host_.handleEvent(typed("bcd"));
+    EXPECT_EQ(field_->text(), "ñábc");
+    host_.handleEvent(key(SDLK_BACKSPACE));
+    host_.handleEvent(typed("é"));
+    EXPECT_EQ(field_->text(), "ñábé");
+
+    field_->setText("abcdefg");
+    EXPECT_EQ(field_->text(), "abcd");
+    field_->setMaxLength(2);  // a shorter limit cuts the text held
+    EXPECT_EQ(field_->text(), "ab");
+    field_->setMaxLength(0);
+    field_->setText("abcdefg");
+    EXPECT_EQ(field_->text(), "abcdefg");
 }
 
 // Counts the pixels of the screenshot that differ from the black background, inside and outside

@@ -1,0 +1,20 @@
+#include "src/States/GameScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/ScreenStack.h"
+#include "src/States/PopupState.h"
+#include "src/States/TitleState.h"
+
+Main::Screens GameScreens::forMain() {
+    return {
+        .first = [] { return std::make_unique<TitleState>(); },
+        .pushMessage =
+            [](platform::Engine& engine, const std::string& message) {
+                auto& popup = static_cast<PopupState&>(engine.screens().push(std::make_unique<PopupState>()));
+                popup.mensaje(message);
+            },
+    };
+}

@@ -1,0 +1,451 @@
+#include "src/States/GameState.h"
+
+#include <array>
+#include <iostream>
+#include <string>
+
+#include "platform/CollideTest.h"
+#include "platform/Engine.h"
+#include "platform/GlyphText.h"
+#include "platform/OverlapTest.h"
+#include "platform/ParticleBurst.h"
+#include "platform/PathFinder.h"
+#include "platform/RuntimeHints.h"
+#include "platform/ScreenStack.h"
+#include "platform/Services.h"
+#include "platform/SheetSprite.h"
+#include "platform/TileLayer.h"
+#include "platform/ViewCamera.h"
+#include "src/Entities/Bruno.h"
+#include "src/Entities/Controller.h"
+#include "src/Entities/Hit.h"
+#include "src/Entities/HudPiece.h"
+#include "src/Entities/Inventario_btn.h"
+#include "src/Entities/LevelSounds.h"
+#include "src/Entities/LevelTextures.h"
+#include "src/Entities/Mapa_btn.h"
+#include "src/Entities/Palo_bruno.h"
+#include "src/Entities/Palo_btn.h"
+#include "src/Entities/Palo_item.h"
+#include "src/Entities/sortedGroup.h"
+#include "src/GlobalData.h"
+#include "src/KOVL/media/SoundManager.h"
+#include "src/States/CollisionMap.h"
+#include "src/States/PopupState.h"
+#include "src/States/TitleState.h"
+#include "src/World.h"
+#include "src/items/Movil.h"
+#include "src/items/core/Inventory.h"
+#include "src/resource/Resource.h"
+#include "src/resource/Resource_lv1.h"
+#include "src/resource/SoundNameTable.h"
+#include "src/util/randomBetween.h"
+
+namespace {
+
+using resource::Resource;
+using resource::Resource_lv1;
+
+constexpr int kFrameRate = 60;
+constexpr float kLevelSide = 64 * 32;  // the town's size, should its picture be missing
+constexpr int kControlMargin = 30;
+constexpr int kJoystickDeadZone = 20;
+constexpr float kEnergyBarScale = 1.65f;
+constexpr const char* kYellow = "@[255,255,0]";
+constexpr const char* kAmbience = "AMBIENTE_FX";
+
+// A plain sprite of the map, placed at a tile's top-left pixel plus an offset.
+struct MapSprite {
+    const resource::Asset* picture;
+    int tileX;
+    int tileY;
+    int offsetX;
+    bool mirrored;
+};
+
+constexpr MapSprite kFlag{&Resource_lv1::BANDERA, 25, 38, 20, false};
+constexpr std::array<MapSprite, 4> kBoats{{
+    {&Resource_lv1::LEVEL1_BOTE, 39, 49, 0, false},
+    {&Resource_lv1::LEVEL1_BOTE, 43, 50, 0, true},
+    {&Resource_lv1::LEVEL1_BOTE, 35, 55, 0, false},
+    {&Resource_lv1::LEVEL1_BOTE2, 8, 44, 0, false},
+}};
+
+constexpr std::array<const resource::SoundRegistration*, 6> kLevelSounds{
+    &resource::SoundNameTable::MAGIC,     &resource::SoundNameTable::TING,
+    &resource::SoundNameTable::LEVELUP,   &resource::SoundNameTable::BOX_CRASH,
+    &resource::SoundNameTable::CARRO_CRASH, &resource::SoundNameTable::AMBIENTE_FX,
+};
+
+std::unique_ptr<platform::SheetSprite> stationary(std::unique_ptr<platform::SheetSprite> sprite) {
+    sprite->solid = false;
+    sprite->moves = false;
+    return sprite;
+}
+
+std::unique_ptr<platform::SheetSprite> picture(const resource::Asset& asset, float x, float y,
+                                               int frameWidth = 0, int frameHeight = 0) {
+    auto sprite = std::make_unique<platform::SheetSprite>(x, y);
+    sprite->loadSheet(LevelTextures::get(asset), frameWidth, frameHeight);
+    return stationary(std::move(sprite));
+}
+
+std::unique_ptr<platform::SheetSprite> mapSprite(const MapSprite& placed, int frameWidth, int frameHeight) {
+    auto sprite = picture(*placed.picture, static_cast<float>(placed.tileX * 32 + placed.offsetX),
+                          static_cast<float>(placed.tileY * 32), frameWidth, frameHeight);
+    sprite->flipX = placed.mirrored;
+    return sprite;
+}
+
+std::unique_ptr<platform::GlyphText> hudText(float x, float y, std::string text) {
+    auto label = std::make_unique<platform::GlyphText>(x, y, World::P8_FONT32.get(), std::move(text));
+    HudPiece::fixOnScreen(*label);
+    return label;
+}
+
+platform::ParticleBurst::Settings coinShatterSettings() {
+    platform::ParticleBurst::Settings settings;
+    settings.bursts = 15;
+    settings.particlesPerBurst = 15;
+    settings.offset = {5, 14};
+    settings.velocity = {-50, 80};
+    settings.lifetime = {0.5f, 1.0f};
+    settings.startColor = {0.4f, 0.3f, 0.0f, 1.0f, 0.8f, 0.2f};
+    settings.endColor = {0.9f, 0.5f, 0.0f, 0.8f, 0.6f, 0.2f};
+    settings.startAlpha = 1;
+    settings.endAlpha = 0;
+    settings.blend = platform::BlendMode::Additive;
+    return settings;
+}
+
+template <class Pointer>
+void forgetIfMine(Pointer*& holder, const void* mine) {
+    if (holder == mine) {
+        holder = nullptr;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<platform::HashGrid> GameState::gemCollider_;
+
+GameState::GameState() = default;
+
+GameState::~GameState() {
+    // The shared holders would point into this level once it is gone: they let go of it here, so a
+    // lock of the Hud after the level has been left touches nothing.
+    forgetIfMine(World::JOYSTICK, joystick_);
+    forgetIfMine(World::MOCHILA, mochila);
+    forgetIfMine(World::MAPA, mapaBtn_);
+    forgetIfMine(World::GAMESTATE, this);
+    if (GlobalData* data = GlobalData::GetInstance()) {
+        if (data->GAMESTATE() == this) {
+            data->setGAMESTATE(nullptr);
+            data->setPLAYER(nullptr);
+            data->setPALO_BTN(nullptr);
+            data->setPALO_BRUNO(nullptr);
+            data->setPALO_ITEM(nullptr);
+            data->setCURRENT_FINALBOSS(nullptr);
+        }
+    }
+}
+
+CollisionMap& GameState::levelMap() {
+    static CollisionMap map;
+    return map;
+}
+
+std::unique_ptr<platform::PathFinder> GameState::getCurrentStar() {
+    return levelMap().getCurrentStar();
+}
+
+platform::Rect GameState::levelBounds() const {
+    const bool pictured = background_map != nullptr && background_map->width > 0 && background_map->height > 0;
+    return pictured ? platform::Rect{0, 0, background_map->width, background_map->height}
+                    : platform::Rect{0, 0, kLevelSide, kLevelSide};
+}
+
+void GameState::create() {
+    engine().setFrameRate(kFrameRate);
+    engine().setClearColor({0, 0, 0, 255});
+    engine().services().runtime.useTouchPointInput();
+    GlobalData* data = GlobalData::GetInstance();
+    data->setGAMESTATE(this);
+    World::GAMESTATE = this;
+    World::ENEMIES_COLLECTED = 0;
+    World::TOTAL_ENEMIES = 15;
+
+    auto foreground = createMap();
+    auto coinLabel = createItems();
+    sGroup_ = &add(std::make_unique<sortedGroup>());
+    createPlayer();
+    addTownDecor(std::move(foreground));
+    initializeParticleEffects();
+    coinText_ = &add(std::move(coinLabel));
+    createEnemyCounter();
+    headBruno();
+    createControls();
+    data->setCURRENT_FINALBOSS(nullptr);
+    data->setLEVEL_COMPLETE(false);
+    createCoinCounter();
+    setUpCamera();
+    registerSounds();
+}
+
+std::unique_ptr<platform::SheetSprite> GameState::createMap() {
+    auto background = picture(Resource::LEVEL1_FULL, 0, 0);
+    auto foreground = picture(Resource::LEVEL1_FG, 0, 0);
+    try {
+        auto walls = levelMap().readAsset(engine().services().assets, engine().textures(),
+                                          Resource::LEVEL1_COLLISION_JSON);
+        // Painted first and covered by the background: the walls are never seen.
+        walls->visible = false;
+        collision_map_ = &add(std::move(walls));
+    } catch (const MapError& error) {
+        std::cerr << "level: " << error.what() << "; the town is built without walls\n";
+    }
+    background_map = &add(std::move(background));
+    return foreground;
+}
+
+std::unique_ptr<platform::GlyphText> GameState::createItems() {
+    monedas_ = &add(std::make_unique<platform::SceneGroup>());
+    gemCollider_ = std::make_unique<platform::HashGrid>(levelBounds(), 10, 10);
+    auto coinLabel = std::make_unique<platform::GlyphText>(0, 0, World::P8_FONT32.get());
+
+    auto items = std::make_unique<platform::SceneGroup>();
+    const World::TilePosition stickTile = World::PALO_POSITIONS_LEVEL1.at(
+        static_cast<std::size_t>(util::randomBetween(0, static_cast<int>(World::PALO_POSITIONS_LEVEL1.size()) - 1)));
+    Palo_item& stick = items->add(std::make_unique<Palo_item>(
+        stickTile.column, stickTile.row, std::span<const World::TilePosition>(World::PALO_POSITIONS_LEVEL1)));
+    GlobalData::GetInstance()->setPALO_ITEM(&stick);
+
+    // The boy's own phone is in his bag from the start.
+    items::Inventory& inventory = items::Inventory::getInstance();
+    inventory.add(items::GameObject::make<items::Movil>());
+    inventory.toggleState(items::Movil::KEY, items::Movil::FOUND);
+    inventory.toggleState(items::Movil::KEY, items::Movil::MISSING);
+
+    itemsGroup_ = &add(std::move(items));
+    return coinLabel;
+}
+
+void GameState::createPlayer() {
+    player_ = &sGroup_->add(std::make_unique<Bruno>(29, 40));
+    player_->velocity = {0, 0};
+    player_->acceleration = {0, 0};
+    GlobalData::GetInstance()->setPLAYER(player_);
+    sGroup_->add(std::make_unique<Hit>(0, 0));
+}
+
+void GameState::addTownDecor(std::unique_ptr<platform::SheetSprite> foreground) {
+    auto flag = mapSprite(kFlag, 20, 60);
+    std::vector<int> waving(28);
+    for (int frame = 0; frame < 28; ++frame) {
+        waving[static_cast<std::size_t>(frame)] = frame;
+    }
+    flag->addAnimation("hondea", waving, 8, true);
+    flag->play("hondea");
+    add(std::move(flag));
+    tops_map_ = &add(std::move(foreground));
+    for (const MapSprite& placed : kBoats) {
+        auto boat = mapSprite(placed, 179, 130);
+        boat->addAnimation("float", {0, 1, 2}, 10, true);
+        boat->play("float");
+        add(std::move(boat));
+    }
+}
+
+void GameState::initializeParticleEffects() {
+    particles_ = &add(std::make_unique<platform::SceneGroup>());
+    coinShatter_ = &particles_->add(std::make_unique<platform::ParticleBurst>(
+        "coin-shatter", LevelTextures::get(Resource::COIN_PARTICLE), coinShatterSettings(),
+        GlobalData::runRandom()));
+}
+
+void GameState::emitParticles(std::string_view name, float x, float y) {
+    if (coinShatter_ != nullptr && coinShatter_->name() == name) {
+        coinShatter_->emit(x, y);
+    }
+}
+
+void GameState::createEnemyCounter() {
+    const auto ratio = static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO());
+    const auto iconX = static_cast<float>(engine().screenWidth() - 120);
+    auto icon = HudPiece::sprite(Resource::ICO_ENEMY, iconX, 5);
+    icon->scale = {ratio, ratio};
+    enemy_ico_ = &add(std::move(icon));
+    enemiesText_ = &add(hudText(iconX - 40, 25, kYellow + std::to_string(World::TOTAL_ENEMIES)));
+}
+
+void GameState::headBruno() {
+    const auto ratio = static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO());
+    auto head = HudPiece::sprite(Resource::ICO_BRUNO, 10, 10, 54, 55);
+    head->scale = {ratio, ratio};
+    head->addAnimation("great", {0}, 0, false);
+    head->addAnimation("hit", {5, 1, 5}, 2, false);
+    head->addAnimation("worst", {2}, 0, false);
+    head->addAnimation("dead", {3}, 0, false);
+    head->addAnimation("normal", {4}, 0, false);
+    head->addAnimation("bad", {5}, 0, false);
+    head->play("normal");
+    head_ico = &add(std::move(head));
+
+    auto bar = HudPiece::sprite(Resource::ENERGY_BAR, (10 + 54 + 5) * kEnergyBarScale, 10, 8, 55);
+    bar->scale = {kEnergyBarScale, kEnergyBarScale};
+    for (int step = 0; step <= 10; ++step) {
+        bar->addAnimation(std::to_string(100 - 10 * step), {step}, 0, false);
+    }
+    bar->play("100");
+    energyBar = &add(std::move(bar));
+}
+
+void GameState::createControls() {
+    GlobalData* data = GlobalData::GetInstance();
+    const auto screenW = static_cast<float>(data->WIDTH());
+    const auto screenH = static_cast<float>(data->HEIGHT());
+    const auto scale = static_cast<float>(data->SCALE_FACTOR());
+    controlsGroup_ = &add(std::make_unique<platform::SceneGroup>());
+    HudPiece::fixOnScreen(*controlsGroup_);
+
+    joystick_ = &controlsGroup_->add(std::make_unique<Controller>());
+    joystick_->setKnobOffset(kJoystickDeadZone);
+    joystick_->move(kControlMargin, screenH - (joystick_->Joy().height + kControlMargin));
+    World::JOYSTICK = joystick_;
+
+    paloBtn_ = &controlsGroup_->add(std::make_unique<Palo_btn>(0, 0));
+    paloBtn_->x = screenW - (paloBtn_->width + kControlMargin);
+    paloBtn_->y = screenH - (paloBtn_->height + 150);
+    data->setPALO_BTN(paloBtn_);
+
+    mochila = &controlsGroup_->add(std::make_unique<Inventario_btn>());
+    mochila->x = screenW - (mochila->width + 140 * scale);
+    mochila->y = screenH - (mochila->height + kControlMargin);
+    World::MOCHILA = mochila;
+
+    mapaBtn_ = &controlsGroup_->add(std::make_unique<Mapa_btn>());
+    mapaBtn_->x = paloBtn_->x;
+    mapaBtn_->y = mochila->y;
+    World::MAPA = mapaBtn_;
+
+    // Made after the stick button, whose signal it listens to.
+    Palo_bruno& overlay = sGroup_->add(std::make_unique<Palo_bruno>(0, 0));
+    overlay.x = player_->centre().x;
+    overlay.y = player_->centre().y;
+    data->setPALO_BRUNO(&overlay);
+}
+
+void GameState::createCoinCounter() {
+    const auto ratio = static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO());
+    auto icon = HudPiece::sprite(Resource::ICO_COIN, energyBar->x + 8 + 20, 5);
+    icon->scale = {ratio, ratio};
+    coin_ico_ = &add(std::move(icon));
+    coinsText_ = &add(hudText(coin_ico_->x + coin_ico_->width + 40, 25, "0"));
+}
+
+void GameState::setUpCamera() {
+    platform::ViewCamera& camera = engine().camera();
+    camera.follow(player_);
+    camera.setBounds(levelBounds());
+    camera.setZoom(static_cast<int>(GlobalData::GetInstance()->SCALE_FACTOR()));
+}
+
+void GameState::registerSounds() {
+    LevelSounds::add(kLevelSounds);
+    kovl::SoundManager::play(kAmbience);
+}
+
+void GameState::update(double elapsed) {
+    if (ended_) {
+        return;
+    }
+    updateHudTexts();
+    updateHeadFace();
+    Screen::update(elapsed);
+    collisionWork();
+    showHelpOnce();
+}
+
+void GameState::updateHudTexts() {
+    if (World::COINS_COLLECTED != shownCoins_) {
+        shownCoins_ = World::COINS_COLLECTED;
+        coinsText_->setText(kYellow + std::to_string(shownCoins_));
+    }
+    if (World::TOTAL_ENEMIES != shownEnemies_) {
+        shownEnemies_ = World::TOTAL_ENEMIES;
+        enemiesText_->setText(kYellow + std::to_string(shownEnemies_));
+    }
+}
+
+void GameState::updateHeadFace() {
+    const int energy = player_->ENERGY;
+    if (energy > 90) {
+        head_ico->play("normal");
+    } else if (energy > 70 && energy < 90) {
+        head_ico->play("bad");
+    } else if (energy > 50 && energy < 70) {
+        head_ico->play("worst");
+    } else if (energy < 25) {
+        head_ico->play("dead");
+    }
+}
+
+void GameState::collisionWork() {
+    // One guard for the whole of it: an error drops the rest of this frame's collision work, and the
+    // next frame runs it again from the start.
+    try {
+        if (collision_map_ != nullptr) {
+            platform::CollideTest::run(*sGroup_, *collision_map_);
+        }
+        if (reaction_) {
+            platform::OverlapTest(*gemCollider_).run(*sGroup_, *sGroup_, reaction_);
+        }
+        platform::CollideTest(*gemCollider_).run(*player_, *monedas_, reaction_);
+    } catch (...) {
+    }
+}
+
+void GameState::showHelpOnce() {
+    if (firstInfo_ || ended_) {
+        return;
+    }
+    firstInfo_ = true;
+    engine().screens().push(std::make_unique<PopupState>(true));
+}
+
+void GameState::destroy() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    kovl::SoundManager::stop(kAmbience);
+    engine().camera().fadeIn(1.0);
+    leaveLevel();
+}
+
+void GameState::leaveLevel() {
+    // Until the end-of-level picture and the results screen stand, the level closes the way the results
+    // screen leaves it: counters back to zero, every sound stopped, back to the splash screen.
+    World::COINS_COLLECTED = 0;
+    World::ENEMIES_COLLECTED = 0;
+    kovl::SoundManager::stopAll();
+    platform::ScreenStack& screens = engine().screens();
+    screens.remove(*this);
+    screens.push(std::make_unique<TitleState>());
+}
+
+void GameState::dispose() {
+    if (joystick_ != nullptr) {
+        joystick_->stopListening();
+    }
+    if (mochila != nullptr) {
+        mochila->stopListening();
+    }
+    if (mapaBtn_ != nullptr) {
+        mapaBtn_->stopListening();
+    }
+    if (paloBtn_ != nullptr) {
+        paloBtn_->stopListening();
+    }
+    Screen::dispose();
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/HashGrid.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
+
+namespace platform {
+class GlyphText;
+class PathFinder;
+class ParticleBurst;
+class SceneObject;
+class SheetSprite;
+class TileLayer;
+}  // namespace platform
+
+class Bruno;
+class CollisionMap;
+class Controller;
+class Inventario_btn;
+class Mapa_btn;
+class Palo_btn;
+class sortedGroup;
+
+// The one playable level: the town with its walls, its entities, the Hud and the four on-screen
+// controls. create() builds it, update() runs one frame of play while it is the top screen, and
+// destroy() ends it, once.
+class GameState : public platform::Screen {
+  public:
+    // What the level does when two of its entities meet: called for every overlapping pair of the
+    // sorted group (in both orders) and for the player against each coin he runs into.
+    using Reaction = std::function<void(platform::SceneObject& source, platform::SceneObject& target)>;
+
+    GameState();
+    ~GameState() override;
+
+    void create() override;
+    void update(double elapsed) override;
+    // Ends the level: stops the town's ambience, fades the view in and leaves the level; a second
+    // call changes nothing.
+    void destroy() override;
+    // Drops every member; the controls stop listening to the screen.
+    void dispose() override;
+
+    // The background picture: its size bounds the camera, the overlap grid and every moving entity.
+    platform::SheetSprite* background_map = nullptr;
+    // The Hud's head icon ("great", "hit", "worst", "dead", "normal", "bad") and the energy bar
+    // ("100", "90", ... "0").
+    platform::SheetSprite* head_ico = nullptr;
+    platform::SheetSprite* energyBar = nullptr;
+    // The boss's bar, from the boss stage on; null before.
+    platform::SheetSprite* bullyEnergyBar = nullptr;
+    // The bag button (also World::MOCHILA).
+    Inventario_btn* mochila = nullptr;
+
+    // The group of the map's entities, painted by depth.
+    sortedGroup& sGroup() const { return *sGroup_; }
+    // The pick-ups tested against the player in their own updates (the stick among them).
+    platform::SceneGroup& itemsGroup() const { return *itemsGroup_; }
+    // The coins, met by the player through the collide test.
+    platform::SceneGroup& monedas() const { return *monedas_; }
+    // The level's particle effect of that name ("coin-shatter") bursts at (x, y); an unknown name
+    // does nothing.
+    void emitParticles(std::string_view name, float x, float y);
+
+    // The reaction of the frame's collision work; none by default.
+    void setReaction(Reaction reaction) { reaction_ = std::move(reaction); }
+
+    // The map reading, kept for the class: its text rows, LevelGrid and walkable list outlive a level.
+    static CollisionMap& levelMap();
+    // The wall layer of the frame's wall test; null when the map could not be read.
+    platform::TileLayer* collision_map() const { return collision_map_; }
+    // A new path finder over the current LevelGrid.
+    static std::unique_ptr<platform::PathFinder> getCurrentStar();
+
+    // Whether the level has ended (destroy ran).
+    bool ended() const { return ended_; }
+    bool firstInfo() const { return firstInfo_; }
+
+    // The grid of the frame's overlap work: 10 by 10 cells over the background picture; null before
+    // the first level.
+    static platform::HashGrid* GEM_COLLIDER() { return gemCollider_.get(); }
+
+  private:
+    platform::Rect levelBounds() const;
+    std::unique_ptr<platform::SheetSprite> createMap();
+    std::unique_ptr<platform::GlyphText> createItems();
+    void createPlayer();
+    void addTownDecor(std::unique_ptr<platform::SheetSprite> foreground);
+    void initializeParticleEffects();
+    void createEnemyCounter();
+    void headBruno();
+    void createControls();
+    void createCoinCounter();
+    void setUpCamera();
+    void registerSounds();
+
+    void updateHudTexts();
+    void updateHeadFace();
+    void collisionWork();
+    void showHelpOnce();
+    void leaveLevel();
+
+    static std::unique_ptr<platform::HashGrid> gemCollider_;
+
+    Reaction reaction_;
+    platform::TileLayer* collision_map_ = nullptr;
+    platform::SheetSprite* tops_map_ = nullptr;
+    platform::SceneGroup* monedas_ = nullptr;
+    platform::SceneGroup* itemsGroup_ = nullptr;
+    sortedGroup* sGroup_ = nullptr;
+    platform::SceneGroup* controlsGroup_ = nullptr;
+    platform::SceneGroup* particles_ = nullptr;
+    platform::ParticleBurst* coinShatter_ = nullptr;
+    platform::GlyphText* coinText_ = nullptr;
+    platform::GlyphText* coinsText_ = nullptr;
+    platform::GlyphText* enemiesText_ = nullptr;
+    platform::SheetSprite* enemy_ico_ = nullptr;
+    platform::SheetSprite* coin_ico_ = nullptr;
+    Bruno* player_ = nullptr;
+    Controller* joystick_ = nullptr;
+    Palo_btn* paloBtn_ = nullptr;
+    Mapa_btn* mapaBtn_ = nullptr;
+
+    // The counters last written into the Hud texts, so a frame rewrites a text only when it changed.
+    std::uint32_t shownCoins_ = UINT32_MAX;
+    std::uint32_t shownEnemies_ = UINT32_MAX;
+    bool firstInfo_ = false;
+    bool ended_ = false;
+};

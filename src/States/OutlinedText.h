@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/GlyphText.h"
+
+// A text drawn over a dark outline, so that light letters stay readable on the light parchment of
+// the menu background. The outline is a sixteenth of the font's size thick, one pixel at least.
+class OutlinedText : public platform::GlyphText {
+  public:
+    static constexpr platform::Color kOutlineColour{48, 28, 16, 255};
+
+    OutlinedText(float x, float y, const platform::GlyphFont* font, std::string text, float wrapWidth,
+                 Align align);
+
+    void draw(platform::Renderer& renderer, const platform::ViewCamera& camera) override;
+};

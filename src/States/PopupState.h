@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Screen.h"
+
+namespace platform {
+class GlyphFont;
+class GlyphText;
+class SheetSprite;
+}  // namespace platform
+
+// The modal message screen: a box with a short message, or in help mode the picture explaining the
+// controls. Pushed over whatever screen is on top, it locks the level's four controls (HudLock),
+// waits for a new touch anywhere, unlocks them and removes itself. Callers push it first and then
+// set its message.
+class PopupState : public platform::Screen {
+  public:
+    static constexpr const char* kDefaultText = "- TOCA PARA CONTINUAR -";
+    static constexpr unsigned kTextGap = 15;
+
+    explicit PopupState(bool _isHelp = false);
+    ~PopupState() override;
+
+    void create() override;
+    // Closes the pop-up on the first frame in which the pointer is down.
+    void update(double elapsed) override;
+
+    // Replaces the message; before the push, or on a help pop-up, it changes nothing.
+    void mensaje(const std::string& text);
+
+    // Null in help mode and before the push.
+    const platform::GlyphText* messageText() const { return text_; }
+    const platform::SheetSprite* box() const { return box_; }
+    const platform::SheetSprite* helpPicture() const { return help_; }
+
+    const bool isHelp;
+
+  private:
+    void addMessage();
+    void addHelp();
+    platform::SheetSprite& addFixed(std::unique_ptr<platform::SheetSprite> sprite);
+
+    std::shared_ptr<platform::GlyphFont> font_;  // kept while the text uses it
+    platform::SheetSprite* box_ = nullptr;
+    platform::GlyphText* text_ = nullptr;
+    platform::SheetSprite* help_ = nullptr;
+};

@@ -1,0 +1,23 @@
+#include "src/States/ShareButton.h"
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/Services.h"
+#include "src/GlobalData.h"
+#include "src/States/PictureSprite.h"
+#include "src/States/ProductShare.h"
+#include "src/resource/Resource.h"
+#include "src/ui/LabelButton.h"
+
+LabelButton& ShareButton::addTo(platform::Screen& screen) {
+    platform::Engine& engine = screen.engine();
+    auto x = static_cast<float>(GlobalData::GetInstance()->WIDTH()) - kRightMargin;
+    auto button = std::make_unique<LabelButton>(engine.pointer(), x, kTop,
+                                                PictureSprite::texture(engine, resource::Resource::SHARE_BTN),
+                                                kFrameWidth, kFrameHeight);
+    platform::ShareSheet& sheet = engine.services().share;
+    button->onClick([&sheet] { ProductShare::send(sheet); });
+    return screen.add(std::move(button));
+}
