@@ -48,6 +48,9 @@ class SdlRenderer : public Renderer {
     SDL_FPoint windowToOutput(float normalizedX, float normalizedY) const;
 
   private:
+    // The part of a copy that lands on the output, in whole source pixels; false when none does.
+    bool clipToOutput(const Rect& source, const Rect& target, SDL_Rect& from, SDL_FRect& to) const;
+
     SdlPtr<SDL_Surface> surface_;  // the offscreen target; null for the window
     SdlPtr<SDL_Renderer> renderer_;
     SDL_Window* window_;  // not owned; null offscreen
