@@ -13,8 +13,8 @@
 class sortedGroup : public platform::SceneGroup {
   public:
     template <class T>
-        requires std::derived_from<T, Depth> && std::derived_from<T, platform::SceneObject>
-    T& add(std::unique_ptr<T> member) {
+    requires std::derived_from<T, Depth> && std::derived_from<T, platform::SceneObject> T& add(
+        std::unique_ptr<T> member) {
         return SceneGroup::add(std::move(member));
     }
 

@@ -72,8 +72,8 @@ constexpr std::array<MapSprite, 4> kBoats{{
 }};
 
 constexpr std::array<const resource::SoundRegistration*, 6> kLevelSounds{
-    &resource::SoundNameTable::MAGIC,     &resource::SoundNameTable::TING,
-    &resource::SoundNameTable::LEVELUP,   &resource::SoundNameTable::BOX_CRASH,
+    &resource::SoundNameTable::MAGIC,       &resource::SoundNameTable::TING,
+    &resource::SoundNameTable::LEVELUP,     &resource::SoundNameTable::BOX_CRASH,
     &resource::SoundNameTable::CARRO_CRASH, &resource::SoundNameTable::AMBIENTE_FX,
 };
 
@@ -160,7 +160,8 @@ std::unique_ptr<platform::PathFinder> GameState::getCurrentStar() {
 }
 
 platform::Rect GameState::levelBounds() const {
-    const bool pictured = background_map != nullptr && background_map->width > 0 && background_map->height > 0;
+    const bool pictured =
+        background_map != nullptr && background_map->width > 0 && background_map->height > 0;
     return pictured ? platform::Rect{0, 0, background_map->width, background_map->height}
                     : platform::Rect{0, 0, kLevelSide, kLevelSide};
 }
@@ -214,8 +215,8 @@ std::unique_ptr<platform::GlyphText> GameState::createItems() {
     auto coinLabel = std::make_unique<platform::GlyphText>(0, 0, World::P8_FONT32.get());
 
     auto items = std::make_unique<platform::SceneGroup>();
-    const World::TilePosition stickTile = World::PALO_POSITIONS_LEVEL1.at(
-        static_cast<std::size_t>(util::randomBetween(0, static_cast<int>(World::PALO_POSITIONS_LEVEL1.size()) - 1)));
+    const World::TilePosition stickTile = World::PALO_POSITIONS_LEVEL1.at(static_cast<std::size_t>(
+        util::randomBetween(0, static_cast<int>(World::PALO_POSITIONS_LEVEL1.size()) - 1)));
     Palo_item& stick = items->add(std::make_unique<Palo_item>(
         stickTile.column, stickTile.row, std::span<const World::TilePosition>(World::PALO_POSITIONS_LEVEL1)));
     GlobalData::GetInstance()->setPALO_ITEM(&stick);
@@ -258,9 +259,9 @@ void GameState::addTownDecor(std::unique_ptr<platform::SheetSprite> foreground) 
 
 void GameState::initializeParticleEffects() {
     particles_ = &add(std::make_unique<platform::SceneGroup>());
-    coinShatter_ = &particles_->add(std::make_unique<platform::ParticleBurst>(
-        "coin-shatter", LevelTextures::get(Resource::COIN_PARTICLE), coinShatterSettings(),
-        GlobalData::runRandom()));
+    coinShatter_ = &particles_->add(
+        std::make_unique<platform::ParticleBurst>("coin-shatter", LevelTextures::get(Resource::COIN_PARTICLE),
+                                                  coinShatterSettings(), GlobalData::runRandom()));
 }
 
 void GameState::emitParticles(std::string_view name, float x, float y) {

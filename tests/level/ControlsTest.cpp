@@ -46,8 +46,8 @@ TEST(Joystick, KnobBeyondTheDeadZoneGivesTheDirectionCode) {
     };
     // A distance of exactly the dead zone (20) counts as inside it.
     const Case cases[] = {
-        {21, 25, "DR"},  {20, 25, "D"},  {-21, 25, "DL"}, {21, -25, "UR"}, {-21, -25, "UL"},
-        {0, -21, "U"},   {0, 21, "D"},   {-21, 0, "L"},   {21, 0, "R"},    {-21, 20, "L"},
+        {21, 25, "DR"}, {20, 25, "D"}, {-21, 25, "DL"}, {21, -25, "UR"}, {-21, -25, "UL"},
+        {0, -21, "U"},  {0, 21, "D"},  {-21, 0, "L"},   {21, 0, "R"},    {-21, 20, "L"},
     };
     for (const Case& c : cases) {
         JoystickRig j;
@@ -133,10 +133,8 @@ TEST(BagButton, StageTapsCountInItsColumnBelowItsTopEdge) {
         bool opens;
     };
     const Case cases[] = {
-        {"just under the button", 50, 105, true},
-        {"at the screen's bottom in its column", 1, 129, true},
-        {"on its left edge", 0, 105, false},
-        {"on its right edge", 100, 105, false},
+        {"just under the button", 50, 105, true}, {"at the screen's bottom in its column", 1, 129, true},
+        {"on its left edge", 0, 105, false},      {"on its right edge", 100, 105, false},
         {"just above it", 50, -1, false},
     };
     for (const Case& c : cases) {

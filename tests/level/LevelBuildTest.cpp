@@ -32,7 +32,8 @@ std::vector<platform::SceneObject*> membersOf(platform::SceneGroup& group) {
     return members;
 }
 
-std::ptrdiff_t indexOf(const std::vector<platform::SceneObject*>& members, const platform::SceneObject* member) {
+std::ptrdiff_t indexOf(const std::vector<platform::SceneObject*>& members,
+                       const platform::SceneObject* member) {
     return std::find(members.begin(), members.end(), member) - members.begin();
 }
 
@@ -73,10 +74,11 @@ TEST(LevelBuild, TheStickLiesAtARowOfItsTable) {
         rig.random.reseed(seed);
         rig.enterLevel();
         const Palo_item& stick = *rig.data->PALO_ITEM();
-        const bool atARow = std::any_of(World::PALO_POSITIONS_LEVEL1.begin(), World::PALO_POSITIONS_LEVEL1.end(),
-                                        [&](const World::TilePosition& tile) {
-                                            return stick.x == tile.column * 32.0f && stick.y == tile.row * 32.0f;
-                                        });
+        const bool atARow =
+            std::any_of(World::PALO_POSITIONS_LEVEL1.begin(), World::PALO_POSITIONS_LEVEL1.end(),
+                        [&](const World::TilePosition& tile) {
+                            return stick.x == tile.column * 32.0f && stick.y == tile.row * 32.0f;
+                        });
         EXPECT_TRUE(atARow) << "seed " << seed;
         EXPECT_EQ(stick.positions.size(), World::PALO_POSITIONS_LEVEL1.size());
     }

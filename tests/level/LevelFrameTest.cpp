@@ -89,8 +89,8 @@ TEST(LevelFrame, HeadFaceFollowsThePlayersEnergyBands) {
         const char* face;
     };
     // Energy falls in steps of 10: exactly 90 and 70, and 25 to 50, leave the face as it was.
-    const Step steps[] = {{100, "normal"}, {90, "normal"}, {80, "bad"},   {70, "bad"},   {60, "worst"},
-                          {50, "worst"},   {30, "worst"},  {20, "dead"},  {40, "dead"},  {100, "normal"}};
+    const Step steps[] = {{100, "normal"}, {90, "normal"}, {80, "bad"},  {70, "bad"},  {60, "worst"},
+                          {50, "worst"},   {30, "worst"},  {20, "dead"}, {40, "dead"}, {100, "normal"}};
     LevelRig rig;
     GameState& level = rig.enterAndCloseHelp();
     Bruno& player = *rig.data->PLAYER();
@@ -154,7 +154,8 @@ class CollisionGuard : public ::testing::Test {
         rig.assets.replace(kTownMap, fixtureMap(64, 64, {}));
         GameState& level = rig.enterAndCloseHelp();
         Bruno& player = *rig.data->PLAYER();
-        auto coin = std::make_unique<platform::SceneObject>(player.x + player.width + 6, player.y - 10, 10, 22);
+        auto coin =
+            std::make_unique<platform::SceneObject>(player.x + player.width + 6, player.y - 10, 10, 22);
         coin->immovable = true;
         const platform::SceneObject& coinRef = level.monedas().add(std::move(coin));
         level.sGroup().add(std::make_unique<Crate>(5, 5));

@@ -1,0 +1,150 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+GameRun runGame(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{RALVORIA_EXECUTABLE};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+
+    GameRun run;
+    std::array<char, 4096> buffer;
+    for (ssize_t n; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
+        run.output.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+    return run;
+}
+
+using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Picture load(const fs::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* rgba =
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return {rgba, &SDL_FreeSurface};
+}
+
+// The share of the rectangle's pixels whose colour differs clearly between the two pictures.
+double changedShare(const SDL_Surface& a, const SDL_Surface& b, SDL_Rect area) {
+    int changed = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const auto* pa = static_cast<const Uint8*>(a.pixels) + y * a.pitch + x * 4;
+            const auto* pb = static_cast<const Uint8*>(b.pixels) + y * b.pitch + x * 4;
+            const int difference =
+                std::abs(pa[0] - pb[0]) + std::abs(pa[1] - pb[1]) + std::abs(pa[2] - pb[2]);
+            changed += difference > 60 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(changed) / (area.w * area.h);
+}
+
+// From the splash through the menu ("JUGAR") and the level select (level 1) into the town at
+// 1136 x 640 (zoom 2), closing the help picture; then the joystick walks the boy right along the
+// street, a little up onto the stick, and a tap on the stick button swings it. With this seed the
+// stick lies at tile (49, 38).
+constexpr const char* kTouches =
+    "400 down 566 192\n403 up 566 192\n"
+    "800 down 322 282\n803 up 322 282\n"
+    "1000 down 560 300\n1003 up 560 300\n"
+    "1060 down 210 490\n1440 move 150 430\n1470 up 150 430\n"
+    "1500 down 1000 390\n1503 up 1000 390\n";
+
+class LevelRun : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        directory_ = fs::temp_directory_path() / ("ralvoria_level_run_" + std::to_string(getpid()));
+        fs::create_directories(directory_);
+        std::ofstream(directory_ / "touches.txt") << kTouches;
+        std::vector<std::string> arguments{
+            "--headless", "--fixed-step", "--seed", "4",         "--window",
+            "1136x640",   "--frames",     "1530",   "--touches", (directory_ / "touches.txt").string()};
+        for (int frame : {1059, 1250, 1438, 1490, 1506}) {
+            arguments.push_back("--screenshot");
+            arguments.push_back(std::to_string(frame) + ":" + shot(frame).string());
+        }
+        run_ = runGame(arguments);
+        IMG_Init(IMG_INIT_PNG);
+    }
+    static void TearDownTestSuite() { fs::remove_all(directory_); }
+
+    static fs::path shot(int frame) { return directory_ / ("level_" + std::to_string(frame) + ".png"); }
+
+    static inline fs::path directory_;
+    static inline GameRun run_;
+};
+
+// The stick button's place on the screen: W - (200 + 30), H - (200 + 150), 200 pixels a side; inset.
+constexpr SDL_Rect kStickButton{926, 310, 160, 160};
+// A band of the street above the boy, clear of the Hud.
+constexpr SDL_Rect kStreet{300, 130, 500, 100};
+constexpr SDL_Rect kBoy{528, 230, 80, 100};
+
+TEST_F(LevelRun, TheRunEndsCleanly) {
+    EXPECT_EQ(run_.exitCode, 0) << run_.output;
+}
+
+TEST_F(LevelRun, TheJoystickWalksTheBoyAlongTheStreet) {
+    Picture entered = load(shot(1059));
+    Picture walking = load(shot(1250));
+    ASSERT_TRUE(entered && walking) << run_.output;
+    EXPECT_GT(changedShare(*entered, *walking, kStreet), 0.2) << "the view follows the boy";
+}
+
+TEST_F(LevelRun, PickingUpTheStickShowsItsButtonAndATapSwingsIt) {
+    Picture before = load(shot(1438));
+    Picture picked = load(shot(1490));
+    Picture swung = load(shot(1506));
+    ASSERT_TRUE(before && picked && swung) << run_.output;
+    EXPECT_GT(changedShare(*before, *picked, kStickButton), 0.5) << "the button appears with the stick";
+    EXPECT_LT(changedShare(*picked, *swung, kStickButton), 0.05) << "a tap uses no strike";
+    EXPECT_GT(changedShare(*picked, *swung, kBoy), 0.02) << "the stick swings over the boy";
+}
+
+}  // namespace
