@@ -117,6 +117,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {100, 255, 0, 255}}),
     [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
+// A zoomed picture larger than the output, placed off both left and top edges: only its visible
+// part is copied, and every visible pixel still shows the source pixel the full copy would put there.
+TEST_F(SdlRendererTest, APictureRunningOffTheOutputShowsTheSamePixelsWhereVisible) {
+    // Eight columns of alternating red and green, one row; drawn 3 pixels wide each from x -5.
+    std::vector<std::uint8_t> rgba;
+    for (int column = 0; column < 8; ++column) {
+        const std::uint8_t* colour = column % 2 == 0 ? kRed : kGreen;
+        rgba.insert(rgba.end(), colour, colour + 4);
+    }
+    auto texture = renderer_->createTexture(rgba, 8, 1);
+    ASSERT_TRUE(texture);
+    renderer_->clear(Color{0, 0, 255});
+    renderer_->drawTexture(*texture, Rect{0, 0, 8, 1}, Rect{-5, -3, 24, 6}, DrawStyle{});
+    auto surface = shot();
+    ASSERT_TRUE(surface);
+    for (int x = 0; x < kWidth; ++x) {
+        const int column = (x + 5) / 3;
+        const SDL_Color expected = column % 2 == 0 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 255, 0, 255};
+        expectColour(pixelAt(*surface, x, 0), expected, 0);
+        expectColour(pixelAt(*surface, x, 3), {0, 0, 255, 255}, 0);
+    }
+}
+
+TEST_F(SdlRendererTest, APictureEntirelyOffTheOutputDrawsNothing) {
+    auto texture = renderer_->createTexture(pixels({kRed}), 1, 1);
+    ASSERT_TRUE(texture);
+    renderer_->clear(Color{0, 0, 255});
+    renderer_->drawTexture(*texture, Rect{0, 0, 1, 1}, Rect{kWidth + 1.0f, 0, 4, 4}, DrawStyle{});
+    renderer_->drawTexture(*texture, Rect{0, 0, 1, 1}, Rect{-10, -10, 4, 4}, DrawStyle{});
+    auto surface = shot();
+    ASSERT_TRUE(surface);
+    for (int x = 0; x < kWidth; ++x) {
+        expectColour(pixelAt(*surface, x, 1), {0, 0, 255, 255}, 0);
+    }
+}
+
 TEST_F(SdlRendererTest, FillsRectanglesBlendedAndAdded) {
     renderer_->clear(Color{0, 0, 200});
     renderer_->fillRect(Rect{0, 0, 2, 4}, Color{255, 0, 0, 128});
