@@ -71,14 +71,22 @@ void readTouches(AppOptions& options, const std::string& value) {
     options.touchesFile = value;
 }
 
+void readOfflineScores(AppOptions& options, const std::string& value) {
+    if (value.empty()) {
+        reject("--offline-scores", value, "a file name");
+    }
+    options.offlineScoresFile = value;
+}
+
 using ValueReader = void (*)(AppOptions&, const std::string&);
 
-constexpr std::array<std::pair<std::string_view, ValueReader>, 5> kValueOptions{{
+constexpr std::array<std::pair<std::string_view, ValueReader>, 6> kValueOptions{{
     {"--window", readWindow},
     {"--seed", readSeed},
     {"--frames", readFrames},
     {"--touches", readTouches},
     {"--screenshot", readScreenshot},
+    {"--offline-scores", readOfflineScores},
 }};
 
 }  // namespace
@@ -123,8 +131,10 @@ const char* AppOptions::usage() {
            "  --seed N                   seed of the run's random source\n"
            "  --fixed-step               every frame lasts 1/60 s\n"
            "  --frames N                 exit after N frames\n"
-           "  --touches FILE             scripted touches: FRAME down|move|up X Y [FINGER] per line\n"
-           "  --screenshot FRAME:FILE    write a PNG after that frame is drawn (repeatable)\n";
+           "  --touches FILE             scripted input per line: FRAME down|move|up X Y [FINGER],\n"
+           "                             or FRAME deactivate|activate (the window's focus)\n"
+           "  --screenshot FRAME:FILE    write a PNG after that frame is drawn (repeatable)\n"
+           "  --offline-scores FILE      play offline with this ranking: PLAYER VALUE per line\n";
 }
 
 }  // namespace platform

@@ -25,6 +25,8 @@ struct AppOptions {
     bool fixedStep = false;
     std::optional<int> frames;
     std::optional<std::string> touchesFile;
+    // Scores placed on the offline backend's ranking board before start-up; the run stays offline.
+    std::optional<std::string> offlineScoresFile;
     std::vector<Screenshot> screenshots;
 
     // Reads the arguments after the program name; throws OptionError naming the first bad one.

@@ -24,9 +24,7 @@ int FrameLoop::run() {
         if (events_.quitRequested()) {
             break;
         }
-        for (const TouchScript::Entry& entry : touches_.takeFrame(frame)) {
-            events_.deliverTouch(entry.touch);
-        }
+        deliverScripted(frame);
         platform_.mainThread().drain();
         platform_.clockTimers().tick();
         engine_.frame(elapsed);
@@ -36,6 +34,20 @@ int FrameLoop::run() {
         timing_.waitForNextFrame(engine_.effectiveFrameRate());
     }
     return screenshotFailed_ ? 1 : 0;
+}
+
+void FrameLoop::deliverScripted(int frame) {
+    for (const TouchScript::Entry& entry : touches_.takeFrame(frame)) {
+        switch (entry.kind) {
+            case TouchScript::Kind::Touch:
+                events_.deliverTouch(entry.touch);
+                break;
+            case TouchScript::Kind::Deactivate:
+            case TouchScript::Kind::Activate:
+                events_.setFocused(entry.kind == TouchScript::Kind::Activate);
+                break;
+        }
+    }
 }
 
 void FrameLoop::takeScreenshots(int frame) {

@@ -10,7 +10,7 @@ namespace platform {
 class Engine;
 class SdlPlatform;
 
-// The run after start-up. Each iteration: events (and the scripted touches of the frame), the
+// The run after start-up. Each iteration: events (and the scripted entries of the frame), the
 // main-thread work, the ClockTimers, the engine's frame, the text fields over it, the screenshot
 // asked for that frame, present, and the wait that keeps the engine's rate.
 class FrameLoop {
@@ -22,6 +22,8 @@ class FrameLoop {
     int run();
 
   private:
+    // The frame's scripted touches and focus changes, the latter as if the window lost or gained it.
+    void deliverScripted(int frame);
     void takeScreenshots(int frame);
 
     SdlPlatform& platform_;

@@ -28,13 +28,15 @@ class SdlEventPump {
     void handle(const SDL_Event& event);
     // A touch in screen pixels: the text fields first, then the game.
     void deliverTouch(const TouchEvent& touch);
+    // The window losing or gaining the focus: deactivate or activate, once per change and never
+    // after exiting.
+    void setFocused(bool focused);
 
     bool quitRequested() const { return quit_; }
 
   private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
-    void setFocused(bool focused);
     void exit();
 
     Lifecycle& lifecycle_;

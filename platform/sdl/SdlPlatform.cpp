@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/GameBackendFactory.h"
+#include "platform/OfflineGameBackend.h"
+#include "platform/sdl/OfflineScoreFile.h"
 
 namespace platform {
 
@@ -32,13 +34,26 @@ std::uint64_t seedOf(const AppOptions& options) {
     return options.seed ? *options.seed : std::random_device{}();
 }
 
+std::unique_ptr<GameBackend> makeBackend(MainThreadQueue& mainThread,
+                                         const std::optional<std::vector<ScoreEntry>>& offlineScores) {
+    if (!offlineScores) {
+        return makeGameBackend(mainThread);
+    }
+    auto offline = std::make_unique<OfflineGameBackend>(mainThread);
+    for (const ScoreEntry& entry : *offlineScores) {
+        offline->submitScore(OfflineScoreFile::kLeaderboard, entry.value, entry.playerName);
+    }
+    return offline;
+}
+
 }  // namespace
 
 Clock& SdlPlatform::chooseClock(bool fixedStep, ManualClock& manual, SteadyClock& steady) {
     return fixedStep ? static_cast<Clock&>(manual) : static_cast<Clock&>(steady);
 }
 
-SdlPlatform::SdlPlatform(const AppOptions& options)
+SdlPlatform::SdlPlatform(const AppOptions& options,
+                         const std::optional<std::vector<ScoreEntry>>& offlineScores)
     : libraries_(options.headless),
       window_(openWindow(options)),
       renderer_(makeRenderer(window_.get(), options)),
@@ -47,7 +62,7 @@ SdlPlatform::SdlPlatform(const AppOptions& options)
       clockTimers_(clock_),
       audio_(mainThread_),
       device_(window_.get(), options.windowWidth, options.windowHeight),
-      backend_(makeGameBackend(mainThread_)),
+      backend_(makeBackend(mainThread_, offlineScores)),
       links_(std::cout, options.headless),
       random_(seedOf(options)),
       share_(std::cout),

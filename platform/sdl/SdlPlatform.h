@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/ClockTimerScheduler.h"
 #include "platform/EmbeddedAssetStore.h"
@@ -9,6 +11,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/ManualClock.h"
 #include "platform/Random.h"
+#include "platform/ScoreEntry.h"
 #include "platform/Services.h"
 #include "platform/SteadyClock.h"
 #include "platform/SystemNetworkInterfaces.h"
@@ -30,8 +33,11 @@ namespace platform {
 // SDL last. The application must be gone before its platform.
 class SdlPlatform {
   public:
-    // Throws std::runtime_error when SDL, the window or the renderer cannot be made.
-    explicit SdlPlatform(const AppOptions& options);
+    // With offlineScores the backend is the offline one, its ranking board holding those scores;
+    // else the build's backend. Throws std::runtime_error when SDL, the window or the renderer
+    // cannot be made.
+    explicit SdlPlatform(const AppOptions& options,
+                         const std::optional<std::vector<ScoreEntry>>& offlineScores = std::nullopt);
 
     Services& services() { return services_; }
     SdlRenderer& renderer() { return *renderer_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/sdl/OptionError.h"
@@ -42,18 +43,26 @@ std::optional<float> coordinate(const std::string& word) {
     return static_cast<float>(*value);
 }
 
-// The reason a line is malformed, or empty when it reads as a touch.
-std::string readEntry(const std::vector<std::string>& words, TouchScript::Entry& entry) {
-    if (words.size() < 4 || words.size() > 5) {
-        return "expected FRAME down|move|up X Y [FINGER]";
+std::optional<TouchScript::Kind> lifecycleNamed(const std::string& word) {
+    if (word == "deactivate") {
+        return TouchScript::Kind::Deactivate;
     }
-    auto frame = parseNumber<int>(words[0]);
-    if (!frame || *frame < 1) {
-        return "the frame '" + words[0] + "' is not a number from 1";
+    if (word == "activate") {
+        return TouchScript::Kind::Activate;
+    }
+    return std::nullopt;
+}
+
+constexpr const char* kExpectedLine = "expected FRAME down|move|up X Y [FINGER] or FRAME deactivate|activate";
+
+// The reason the words after the frame are malformed as a touch, or empty when they read as one.
+std::string readTouch(const std::vector<std::string>& words, TouchEvent& touch) {
+    if (words.size() < 4 || words.size() > 5) {
+        return kExpectedLine;
     }
     auto phase = phaseNamed(words[1]);
     if (!phase) {
-        return "the phase '" + words[1] + "' is not down, move or up";
+        return "the phase '" + words[1] + "' is not down, move, up, deactivate or activate";
     }
     auto x = coordinate(words[2]);
     auto y = coordinate(words[3]);
@@ -64,8 +73,26 @@ std::string readEntry(const std::vector<std::string>& words, TouchScript::Entry&
     if (!finger || *finger < 0) {
         return "the finger '" + words[4] + "' is not a number from 0";
     }
-    entry = {*frame, TouchEvent{*phase, *finger, *x, *y}};
+    touch = TouchEvent{*phase, *finger, *x, *y};
     return {};
+}
+
+// The reason a line is malformed, or empty when it reads as an entry.
+std::string readEntry(const std::vector<std::string>& words, TouchScript::Entry& entry) {
+    if (words.size() < 2) {
+        return kExpectedLine;
+    }
+    auto frame = parseNumber<int>(words[0]);
+    if (!frame || *frame < 1) {
+        return "the frame '" + words[0] + "' is not a number from 1";
+    }
+    entry.frame = *frame;
+    if (auto lifecycle = lifecycleNamed(words[1])) {
+        entry.kind = *lifecycle;
+        return words.size() == 2 ? std::string() : std::string(kExpectedLine);
+    }
+    entry.kind = TouchScript::Kind::Touch;
+    return readTouch(words, entry.touch);
 }
 
 }  // namespace

@@ -10,14 +10,18 @@
 
 namespace platform {
 
-// Scripted touches for automated runs, one a line: "FRAME down|move|up X Y [FINGER]" in screen
-// pixels, the finger 0 when left out. Blank lines and lines starting with '#' are skipped. The
-// touches of frame N are delivered just before frame N is updated, in file order.
+// Scripted input for automated runs, one a line: "FRAME down|move|up X Y [FINGER]" in screen
+// pixels, the finger 0 when left out, or "FRAME deactivate|activate", the window losing or
+// regaining the focus. Blank lines and lines starting with '#' are skipped. The entries of frame N
+// are delivered just before frame N is updated, in file order.
 class TouchScript {
   public:
+    enum class Kind { Touch, Deactivate, Activate };
+
     struct Entry {
         int frame = 0;
-        TouchEvent touch;
+        Kind kind = Kind::Touch;
+        TouchEvent touch;  // for Kind::Touch only
     };
 
     TouchScript() = default;
@@ -25,7 +29,7 @@ class TouchScript {
     static TouchScript parse(std::istream& lines, const std::string& sourceName);
     static TouchScript load(const std::string& path);
 
-    // The touches of one frame; frames must be asked for in increasing order.
+    // The entries of one frame; frames must be asked for in increasing order.
     std::span<const Entry> takeFrame(int frame);
     const std::vector<Entry>& entries() const { return entries_; }
 

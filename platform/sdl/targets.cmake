@@ -5,6 +5,7 @@ add_library(platform_sdl_base STATIC
     platform/sdl/AppOptions.cpp
     platform/sdl/FingerSlots.cpp
     platform/sdl/FrameTiming.cpp
+    platform/sdl/OfflineScoreFile.cpp
     platform/sdl/SdlDeviceQuery.cpp
     platform/sdl/SdlEventPump.cpp
     platform/sdl/SdlFontRasterizer.cpp

@@ -1,6 +1,14 @@
 # The real game run headless through the front end's screens.
+add_library(e2e_support STATIC
+    tests/e2e/ScriptedGameRun.cpp
+    tests/e2e/Screenshot.cpp
+)
+target_include_directories(e2e_support PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(e2e_support PUBLIC ralvoria_options PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
+add_dependencies(e2e_support ralvoria)
+target_compile_definitions(e2e_support PRIVATE RALVORIA_EXECUTABLE="$<TARGET_FILE:ralvoria>")
+
 ralvoria_test(frontend_e2e_tests
     SOURCES tests/e2e/FrontEndRunTest.cpp
-    LIBS PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
-add_dependencies(frontend_e2e_tests ralvoria)
-target_compile_definitions(frontend_e2e_tests PRIVATE RALVORIA_EXECUTABLE="$<TARGET_FILE:ralvoria>")
+            tests/e2e/FrontEndTourTest.cpp
+    LIBS e2e_support)

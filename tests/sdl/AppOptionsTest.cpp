@@ -19,13 +19,15 @@ TEST(AppOptionsTest, DefaultsWithoutArguments) {
     EXPECT_FALSE(options.seed);
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.touchesFile);
+    EXPECT_FALSE(options.offlineScoresFile);
     EXPECT_TRUE(options.screenshots.empty());
 }
 
 TEST(AppOptionsTest, ReadsEveryOption) {
-    AppOptions options = AppOptions::parse(Arguments{
-        "--window", "800x480", "--headless", "--seed", "18446744073709551615", "--fixed-step", "--frames",
-        "180", "--touches", "run.txt", "--screenshot", "3:a.png", "--screenshot", "120:shots/b.png"});
+    AppOptions options = AppOptions::parse(
+        Arguments{"--window", "800x480", "--headless", "--seed", "18446744073709551615", "--fixed-step",
+                  "--frames", "180", "--touches", "run.txt", "--screenshot", "3:a.png", "--screenshot",
+                  "120:shots/b.png", "--offline-scores", "board.txt"});
     EXPECT_EQ(options.windowWidth, 800);
     EXPECT_EQ(options.windowHeight, 480);
     EXPECT_TRUE(options.headless);
@@ -33,6 +35,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.fixedStep);
     EXPECT_EQ(options.frames, 180);
     EXPECT_EQ(options.touchesFile, "run.txt");
+    EXPECT_EQ(options.offlineScoresFile, "board.txt");
     ASSERT_EQ(options.screenshots.size(), 2u);
     EXPECT_EQ(options.screenshots[0].frame, 3);
     EXPECT_EQ(options.screenshots[0].path, "a.png");
@@ -75,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{{"--touches", ""}, "--touches"}, Malformed{{"--screenshot", "shot.png"}, "shot.png"},
         Malformed{{"--screenshot", "0:shot.png"}, "0:shot.png"},
         Malformed{{"--screenshot", "x:shot.png"}, "x:shot.png"}, Malformed{{"--screenshot", "5:"}, "5:"},
-        Malformed{{"--headless", "--frames"}, "--frames"}));
+        Malformed{{"--headless", "--frames"}, "--frames"},
+        Malformed{{"--offline-scores", ""}, "--offline-scores"},
+        Malformed{{"--offline-scores"}, "--offline-scores"}));
 
 }  // namespace
 }  // namespace platform

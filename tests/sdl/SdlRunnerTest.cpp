@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/GameBackend.h"
 #include "platform/Lifecycle.h"
 #include "platform/Pointer.h"
 #include "platform/Renderer.h"
@@ -28,6 +29,7 @@ struct Journal {
     std::vector<std::int64_t> clockMs;
     // Runs inside the screen's update of each frame, numbered from 1.
     std::function<void(int frame)> onFrame = [](int) {};
+    Services* services = nullptr;  // the run's, once the application is made
 };
 
 // Draws a red 20 x 20 square at (10, 10) over a blue clear colour and notes every update.
@@ -80,6 +82,7 @@ class ProbeApplication : public Application {
           engine_(services,
                   Engine::Config{services.renderer.outputWidth(), services.renderer.outputHeight(), 1, 60},
                   [&journal] { return std::make_unique<SquareScreen>(journal); }) {
+        journal_.services = &services;
         journal_.steps.push_back("constructed");
     }
 
@@ -223,12 +226,47 @@ TEST_F(SdlRunnerTest, FocusAndClosingReachTheLifecycleInOrderAndEndTheRun) {
     EXPECT_EQ(journal_.elapsed.size(), 1u);
 }
 
+TEST_F(SdlRunnerTest, ScriptedFocusLinesActLikeTheWindowsFocus) {
+    // A second deactivate without an activate between changes nothing, as with the window.
+    std::string script = tempFile("focus.txt", "2 deactivate\n3 deactivate\n5 activate\n");
+    ASSERT_EQ(run({"--headless", "--fixed-step", "--window", "64x48", "--frames", "6", "--touches", script}),
+              0);
+    std::vector<std::string> after(journal_.steps.begin() + 3, journal_.steps.end());
+    EXPECT_EQ(after, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_EQ(journal_.elapsed.size(), 3u);  // the engine's pause screen was on top in frames 2 to 4
+}
+
+TEST_F(SdlRunnerTest, OfflineScoresAreOnTheRankingBoardFromTheFirstFrame) {
+    std::string board = tempFile("board.txt", "# player value\nana 300\nluis 900\nana 0\n");
+    std::vector<ScoreEntry> received;
+    journal_.onFrame = [this, &received](int frame) {
+        if (frame == 1) {
+            journal_.services->backend.fetchScores(
+                "clasificacion", "allTime", [&received](const std::vector<ScoreEntry>& e) { received = e; },
+                [](const std::string& message) { FAIL() << message; });
+        }
+    };
+    ASSERT_EQ(
+        run({"--headless", "--fixed-step", "--window", "64x48", "--frames", "3", "--offline-scores", board}),
+        0);
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].playerName, "luis");
+    EXPECT_EQ(received[0].value, 900);
+    EXPECT_EQ(received[1].playerName, "ana");
+    EXPECT_EQ(received[1].value, 300);
+    EXPECT_EQ(received[2].value, 0);
+}
+
 TEST_F(SdlRunnerTest, MalformedOptionsOrTouchesExitWithTwoBeforeAnythingStarts) {
     std::string badTouches = tempFile("bad_touches.txt", "1 down 5 5\n2 press 5 5\n");
+    std::string badScores = tempFile("bad_scores.txt", "ana 300\nluis lots\n");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--headless", "--frames", "many"}, std::vector<std::string>{"--bogus"},
           std::vector<std::string>{"--headless", "--touches", badTouches},
-          std::vector<std::string>{"--headless", "--touches", testing::TempDir() + "no_such_touches.txt"}}) {
+          std::vector<std::string>{"--headless", "--touches", testing::TempDir() + "no_such_touches.txt"},
+          std::vector<std::string>{"--headless", "--offline-scores", badScores},
+          std::vector<std::string>{"--headless", "--offline-scores",
+                                   testing::TempDir() + "no_such_board.txt"}}) {
         EXPECT_EQ(run(arguments), 2) << arguments.back();
     }
     EXPECT_EQ(applicationsMade_, 0);

@@ -35,6 +35,23 @@ TEST(TouchScriptTest, ReadsTouchesSkippingBlanksAndComments) {
     EXPECT_EQ(entries[1].touch.phase, TouchEvent::Phase::Up);
     EXPECT_EQ(entries[3].touch.phase, TouchEvent::Phase::Move);
     EXPECT_EQ(entries[4].touch.finger, 1);
+    for (const auto& entry : entries) {
+        EXPECT_EQ(entry.kind, TouchScript::Kind::Touch);
+    }
+}
+
+TEST(TouchScriptTest, FocusLinesTakeTheirPlaceAmongTheTouchesOfTheirFrame) {
+    TouchScript script = parse("4 activate\n2 down 5 5\n2 deactivate\n  4   up 5 5  \n2 activate\n");
+    auto second = script.takeFrame(2);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].kind, TouchScript::Kind::Touch);
+    EXPECT_EQ(second[1].kind, TouchScript::Kind::Deactivate);
+    EXPECT_EQ(second[2].kind, TouchScript::Kind::Activate);
+    auto fourth = script.takeFrame(4);
+    ASSERT_EQ(fourth.size(), 2u);
+    EXPECT_EQ(fourth[0].kind, TouchScript::Kind::Activate);
+    EXPECT_EQ(fourth[1].kind, TouchScript::Kind::Touch);
+    EXPECT_EQ(fourth[1].touch.phase, TouchEvent::Phase::Up);
 }
 
 TEST(TouchScriptTest, GivesEachFrameItsTouchesInFileOrder) {
@@ -71,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchScriptMalformedTest,
                          testing::Values("1 down 10", "1 tap 10 10", "0 down 10 10", "-2 down 10 10",
                                          "x down 10 10", "1 down ten 10", "1 down 10 nan", "1 down 10 inf",
                                          "1 down 10 10 -1", "1 down 10 10 1.5", "1 down 10 10 1 extra",
-                                         "1 DOWN 10 10"));
+                                         "1 DOWN 10 10", "7", "1 deactivate 10 10", "1 activate 1",
+                                         "0 deactivate", "x activate", "1 Activate", "1 pause"));
 
 TEST(TouchScriptTest, MissingFileIsAnOptionError) {
     EXPECT_THROW(TouchScript::load("/nonexistent/touches.txt"), OptionError);

@@ -1,5 +1,6 @@
 ralvoria_test(sdl_tests
     SOURCES tests/sdl/AppOptionsTest.cpp
+            tests/sdl/OfflineScoreFileTest.cpp
             tests/sdl/SdlDesktopServicesTest.cpp
             tests/sdl/SdlEventPumpTest.cpp
             tests/sdl/SdlFontRasterizerTest.cpp

@@ -1,0 +1,158 @@
+#include "tests/e2e/ScriptedGameRun.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+Outcome spawnAndWait(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    Outcome outcome;
+    std::array<char, 4096> buffer;
+    for (ssize_t n; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
+        outcome.output.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        outcome.exitCode = WEXITSTATUS(status);
+    }
+    return outcome;
+}
+
+std::string spotText(Spot spot) {
+    return std::to_string(spot.x) + " " + std::to_string(spot.y);
+}
+
+}  // namespace
+
+ScriptedGameRun::ScriptedGameRun(const std::string& name, int width, int height)
+    : name_(name),
+      width_(width),
+      height_(height),
+      folder_(fs::temp_directory_path() /
+              ("ralvoria_e2e_" + name + "_" + std::to_string(width) + "_" + std::to_string(getpid()))) {
+    fs::create_directories(folder_);
+}
+
+ScriptedGameRun::~ScriptedGameRun() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void ScriptedGameRun::tap(int frame, Spot spot) {
+    script_.push_back(std::to_string(frame) + " down " + spotText(spot));
+    script_.push_back(std::to_string(frame + 2) + " up " + spotText(spot));
+}
+
+void ScriptedGameRun::deactivate(int frame) {
+    script_.push_back(std::to_string(frame) + " deactivate");
+}
+
+void ScriptedGameRun::activate(int frame) {
+    script_.push_back(std::to_string(frame) + " activate");
+}
+
+void ScriptedGameRun::screenshot(int frame, const std::string& name) {
+    shots_[name] = frame;
+}
+
+void ScriptedGameRun::scores(const std::string& board) {
+    board_ = board;
+    hasBoard_ = true;
+}
+
+fs::path ScriptedGameRun::shotPath(const std::string& name) const {
+    return folder_ / (name + ".png");
+}
+
+std::vector<std::string> ScriptedGameRun::arguments(int frames) const {
+    std::vector<std::string> words = {RALVORIA_EXECUTABLE,
+                                      "--headless",
+                                      "--fixed-step",
+                                      "--seed",
+                                      "5",
+                                      "--window",
+                                      std::to_string(width_) + "x" + std::to_string(height_),
+                                      "--frames",
+                                      std::to_string(frames),
+                                      "--touches",
+                                      (folder_ / "touches.txt").string()};
+    if (hasBoard_) {
+        words.push_back("--offline-scores");
+        words.push_back((folder_ / "scores.txt").string());
+    }
+    for (const auto& [name, frame] : shots_) {
+        words.push_back("--screenshot");
+        words.push_back(std::to_string(frame) + ":" + shotPath(name).string());
+    }
+    return words;
+}
+
+int ScriptedGameRun::run(int frames) {
+    {
+        std::ofstream touches(folder_ / "touches.txt");
+        for (const std::string& line : script_) {
+            touches << line << "\n";
+        }
+    }
+    if (hasBoard_) {
+        std::ofstream(folder_ / "scores.txt") << board_;
+    }
+    Outcome outcome = spawnAndWait(arguments(frames));
+    output_ = outcome.output;
+    keepShotsForLooking();
+    return outcome.exitCode;
+}
+
+void ScriptedGameRun::keepShotsForLooking() const {
+    const char* keep = std::getenv("RALVORIA_E2E_SHOTS");
+    if (keep == nullptr) {
+        return;
+    }
+    for (const auto& [name, frame] : shots_) {
+        std::error_code ignored;
+        fs::copy_file(shotPath(name),
+                      fs::path(keep) / (std::to_string(width_) + "_" + name_ + "_" + name + ".png"),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+Screenshot ScriptedGameRun::shot(const std::string& name) const {
+    return Screenshot(shotPath(name));
+}
+
+}  // namespace e2e
