@@ -16,24 +16,54 @@
 #include "platform/SheetSprite.h"
 #include "platform/TileLayer.h"
 #include "platform/ViewCamera.h"
+#include "src/Entities/Almacen.h"
+#include "src/Entities/BarrilRoto.h"
+#include "src/Entities/BossStage.h"
+#include "src/Entities/Botella_item.h"
 #include "src/Entities/Bruno.h"
+#include "src/Entities/Bruno_hunde.h"
+#include "src/Entities/Cofre.h"
+#include "src/Entities/Coin.h"
 #include "src/Entities/Controller.h"
+#include "src/Entities/Enemy.h"
+#include "src/Entities/Enemy_area.h"
+#include "src/Entities/Espadin_item.h"
+#include "src/Entities/Fulano_item.h"
+#include "src/Entities/Hacha_item.h"
 #include "src/Entities/Hit.h"
 #include "src/Entities/HudPiece.h"
 #include "src/Entities/Inventario_btn.h"
+#include "src/Entities/Jarron_item.h"
+#include "src/Entities/LevelReactions.h"
 #include "src/Entities/LevelSounds.h"
 #include "src/Entities/LevelTextures.h"
+#include "src/Entities/Llave_item.h"
 #include "src/Entities/Mapa_btn.h"
+#include "src/Entities/Mapa_item.h"
 #include "src/Entities/Palo_bruno.h"
 #include "src/Entities/Palo_btn.h"
 #include "src/Entities/Palo_item.h"
+#include "src/Entities/Perraco.h"
+#include "src/Entities/Pistolon_item.h"
+#include "src/Entities/Ralvo.h"
+#include "src/Entities/RataH.h"
+#include "src/Entities/RataV.h"
+#include "src/Entities/Reloj_item.h"
+#include "src/Entities/Sable_item.h"
+#include "src/Entities/Spanish.h"
+#include "src/Entities/Spanish_fire.h"
+#include "src/Entities/TownProps.h"
 #include "src/Entities/sortedGroup.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CollisionMap.h"
+#include "src/States/FinalPopupState.h"
+#include "src/States/InventoryState.h"
+#include "src/States/MapaState.h"
 #include "src/States/PopupState.h"
-#include "src/States/TitleState.h"
 #include "src/World.h"
+#include "src/items/Llave.h"
+#include "src/items/Mapa.h"
 #include "src/items/Movil.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource.h"
@@ -118,6 +148,30 @@ platform::ParticleBurst::Settings coinShatterSettings() {
     return settings;
 }
 
+World::TilePosition takeLast(std::vector<World::TilePosition>& spots) {
+    const World::TilePosition spot = spots.back();
+    spots.pop_back();
+    return spot;
+}
+
+template <class Treasure>
+void layTreasure(platform::SceneGroup& items, World::TilePosition spot) {
+    items.add(
+        std::make_unique<Treasure>(static_cast<unsigned>(spot.column), static_cast<unsigned>(spot.row)));
+}
+
+BarrilRoto& addBarrel(sortedGroup& group, World::TilePosition spot) {
+    return group.add(
+        std::make_unique<BarrilRoto>(static_cast<unsigned>(spot.column), static_cast<unsigned>(spot.row)));
+}
+
+// The find lies on its barrel until the barrel breaks.
+template <class Find>
+void hideIn(sortedGroup& group, BarrilRoto& barrel, std::unique_ptr<Find> find) {
+    find->placeAt(barrel.x, barrel.y);
+    barrel.item = &group.add(std::move(find));
+}
+
 template <class Pointer>
 void forgetIfMine(Pointer*& holder, const void* mine) {
     if (holder == mine) {
@@ -178,9 +232,21 @@ void GameState::create() {
 
     auto foreground = createMap();
     auto coinLabel = createItems();
+    TownProps::addFallenSoldiers(*this);
     sGroup_ = &add(std::make_unique<sortedGroup>());
     createPlayer();
+    createRalvo();
+    createEnemies();
+    createSpanish();
+    createRats();
+    createMusketeers();
+    voluntario = &TownProps::addTownsfolk(*sGroup_);
+    createBarrels();
+    TownProps::addBarrelCart(*sGroup_);
+    TownProps::addSquare(*sGroup_);
+    createStrayDog();
     addTownDecor(std::move(foreground));
+    createDrowningSpot();
     initializeParticleEffects();
     coinText_ = &add(std::move(coinLabel));
     createEnemyCounter();
@@ -191,6 +257,7 @@ void GameState::create() {
     createCoinCounter();
     setUpCamera();
     registerSounds();
+    setReaction(LevelReactions(*this));
 }
 
 std::unique_ptr<platform::SheetSprite> GameState::createMap() {
@@ -211,6 +278,10 @@ std::unique_ptr<platform::SheetSprite> GameState::createMap() {
 
 std::unique_ptr<platform::GlyphText> GameState::createItems() {
     monedas_ = &add(std::make_unique<platform::SceneGroup>());
+    for (const World::TilePosition& tile : World::COINS_POSITIONS_LEVEL1) {
+        monedas_->add(
+            std::make_unique<Coin>(static_cast<unsigned>(tile.column), static_cast<unsigned>(tile.row)));
+    }
     gemCollider_ = std::make_unique<platform::HashGrid>(levelBounds(), 10, 10);
     auto coinLabel = std::make_unique<platform::GlyphText>(0, 0, World::P8_FONT32.get());
 
@@ -220,6 +291,15 @@ std::unique_ptr<platform::GlyphText> GameState::createItems() {
     Palo_item& stick = items->add(std::make_unique<Palo_item>(
         stickTile.column, stickTile.row, std::span<const World::TilePosition>(World::PALO_POSITIONS_LEVEL1)));
     GlobalData::GetInstance()->setPALO_ITEM(&stick);
+    createTreasures(*items);
+    items->add(std::make_unique<Almacen>(30, 8, 10, 10));
+    createChests(*items);
+    itemsGroup_ = &add(std::move(items));
+    return coinLabel;
+}
+
+void GameState::createTreasures(platform::SceneGroup& items) {
+    layTreasure<Hacha_item>(items, getRandomItemPos());
 
     // The boy's own phone is in his bag from the start.
     items::Inventory& inventory = items::Inventory::getInstance();
@@ -227,8 +307,24 @@ std::unique_ptr<platform::GlyphText> GameState::createItems() {
     inventory.toggleState(items::Movil::KEY, items::Movil::FOUND);
     inventory.toggleState(items::Movil::KEY, items::Movil::MISSING);
 
-    itemsGroup_ = &add(std::move(items));
-    return coinLabel;
+    layTreasure<Espadin_item>(items, getRandomItemPos());
+    layTreasure<Pistolon_item>(items, getRandomItemPos());
+    layTreasure<Reloj_item>(items, getRandomItemPos());
+    layTreasure<Sable_item>(items, getRandomItemPos());
+    layTreasure<Botella_item>(items, getRandomItemPos());
+    layTreasure<Jarron_item>(items, getRandomItemPos());
+}
+
+World::TilePosition GameState::getRandomItemPos() {
+    World::swapShuffle(tmpPos_);
+    return takeLast(tmpPos_);
+}
+
+void GameState::createChests(platform::SceneGroup& items) {
+    for (const World::TilePosition& tile : World::COFRES_LEVEL1) {
+        items.add(
+            std::make_unique<Cofre>(static_cast<unsigned>(tile.column), static_cast<unsigned>(tile.row)));
+    }
 }
 
 void GameState::createPlayer() {
@@ -237,6 +333,84 @@ void GameState::createPlayer() {
     player_->acceleration = {0, 0};
     GlobalData::GetInstance()->setPLAYER(player_);
     sGroup_->add(std::make_unique<Hit>(0, 0));
+}
+
+void GameState::createEnemies() {
+    enemies_.reserve(World::ENEMIES_POSITIONS_LEVEL1.size() + 3);
+    for (const World::TilePosition& tile : World::ENEMIES_POSITIONS_LEVEL1) {
+        addEnemy(static_cast<unsigned>(tile.column), static_cast<unsigned>(tile.row));
+    }
+    // And three more beyond the table.
+    addEnemy(32, 56);
+    addEnemy(33, 56);
+    addEnemy(33, 59);
+}
+
+void GameState::addEnemy(unsigned tileX, unsigned tileY) {
+    Enemy& soldier = sGroup_->add(std::make_unique<Enemy>(tileX, tileY));
+    // The squares are members of the level after the sorted group, so they run after the entities.
+    add(std::make_unique<Enemy_area>(0, 0, soldier));
+    enemies_.push_back(&soldier);
+}
+
+void GameState::createMusketeers() {
+    Spanish_fire& east = sGroup_->add(std::make_unique<Spanish_fire>(58, 40));
+    east.flipX = true;
+    east.targets = sGroup_;
+    Spanish_fire& west = sGroup_->add(std::make_unique<Spanish_fire>(2, 33));
+    west.targets = sGroup_;
+}
+
+void GameState::createRalvo() {
+    auto dog = std::make_unique<Ralvo>(*player_);
+    dog->current_state = Ralvo::kNormal;
+    ralvo_ = &sGroup_->add(std::move(dog));
+}
+
+void GameState::createRats() {
+    for (const World::RatRun& run : World::RATS_POSITIONS_LEVEL1) {
+        const auto column = static_cast<unsigned>(run.column);
+        const auto row = static_cast<unsigned>(run.row);
+        const auto end = static_cast<unsigned>(run.end);
+        RataH& rat = run.direction == "horizontal" ? sGroup_->add(std::make_unique<RataH>(column, row, end))
+                                                   : sGroup_->add(std::make_unique<RataV>(column, row, end));
+        rat.STATE = RataH::kWaiting;
+    }
+}
+
+void GameState::createStrayDog() {
+    sGroup_->add(std::make_unique<Perraco>(21, 30, 24, 30));
+}
+
+void GameState::createDrowningSpot() {
+    add(std::make_unique<Bruno_hunde>(45, 49, -25, 10));
+}
+
+void GameState::createSpanish() {
+    for (const World::TilePosition& tile : World::SPANISH_POSITIONS_LEVEL1) {
+        Spanish& ally = sGroup_->add(std::make_unique<Spanish>(tile.column, tile.row));
+        ally.scale = {1.1f, 1.1f};
+    }
+}
+
+void GameState::createBarrels() {
+    std::vector<World::TilePosition> spots = World::deepCopy(World::BARRILES_ROTOS_LEVEL1);
+    World::swapShuffle(spots);
+    BarrilRoto& mapBarrel = addBarrel(*sGroup_, takeLast(spots));
+    BarrilRoto& keysBarrel = addBarrel(*sGroup_, takeLast(spots));
+    BarrilRoto& manBarrel = addBarrel(*sGroup_, takeLast(spots));
+
+    items::Inventory& inventory = items::Inventory::getInstance();
+    hideIn(*sGroup_, mapBarrel, std::make_unique<Mapa_item>());
+    inventory.add(items::GameObject::make<items::Mapa>());
+    hideIn(*sGroup_, keysBarrel, std::make_unique<Llave_item>());
+    inventory.add(items::GameObject::make<items::Llave>());
+    hideIn(*sGroup_, manBarrel, std::make_unique<Fulano_item>());
+
+    // The first spot left stays bare: 10 barrels stand on the 11 spots.
+    for (std::size_t i = 1; i < spots.size(); ++i) {
+        addBarrel(*sGroup_, spots[i]);
+    }
 }
 
 void GameState::addTownDecor(std::unique_ptr<platform::SheetSprite> foreground) {
@@ -249,12 +423,14 @@ void GameState::addTownDecor(std::unique_ptr<platform::SheetSprite> foreground) 
     flag->play("hondea");
     add(std::move(flag));
     tops_map_ = &add(std::move(foreground));
+    TownProps::addArtillery(*this);
     for (const MapSprite& placed : kBoats) {
         auto boat = mapSprite(placed, 179, 130);
         boat->addAnimation("float", {0, 1, 2}, 10, true);
         boat->play("float");
         add(std::move(boat));
     }
+    TownProps::addWaves(*this);
 }
 
 void GameState::initializeParticleEffects() {
@@ -323,11 +499,13 @@ void GameState::createControls() {
     mochila->x = screenW - (mochila->width + 140 * scale);
     mochila->y = screenH - (mochila->height + kControlMargin);
     World::MOCHILA = mochila;
+    mochila->opens = [] { return std::make_unique<InventoryState>(); };
 
     mapaBtn_ = &controlsGroup_->add(std::make_unique<Mapa_btn>());
     mapaBtn_->x = paloBtn_->x;
     mapaBtn_->y = mochila->y;
     World::MAPA = mapaBtn_;
+    mapaBtn_->opens = [] { return std::make_unique<MapaState>(); };
 
     // Made after the stick button, whose signal it listens to.
     Palo_bruno& overlay = sGroup_->add(std::make_unique<Palo_bruno>(0, 0));
@@ -356,12 +534,63 @@ void GameState::registerSounds() {
     kovl::SoundManager::play(kAmbience);
 }
 
+void GameState::hideCoin() {
+    if (coinText_ != nullptr) {
+        coinText_->setText("");
+        coinText_->visible = false;
+    }
+}
+
+void GameState::removeCoinLabel() {
+    if (coinText_ != nullptr) {
+        remove(*coinText_);
+        coinText_ = nullptr;
+    }
+}
+
+void GameState::createMapFinal() {
+    try {
+        finalWalls_ = levelMap().readAsset(engine().services().assets, engine().textures(),
+                                           Resource_lv1::LEVEL1_COLLISION_JSON_FINAL);
+        collision_map_ = finalWalls_.get();
+    } catch (const MapError& error) {
+        std::cerr << "level: " << error.what() << "; the boss stage keeps the town's walls\n";
+    }
+}
+
+void GameState::headBully() {
+    if (enemy_ico_ != nullptr) {
+        remove(*enemy_ico_);
+        enemy_ico_ = nullptr;
+    }
+    if (enemiesText_ != nullptr) {
+        remove(*enemiesText_);
+        enemiesText_ = nullptr;
+    }
+    const auto ratio = static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO());
+    auto icon = HudPiece::sprite(Resource_lv1::BULLY_ICO, static_cast<float>(engine().screenWidth() - 110), 10,
+                                 71, 55);
+    icon->scale = {ratio, ratio};
+    bully_ico = &add(std::move(icon));
+
+    auto bar = HudPiece::sprite(Resource_lv1::BULLY_BAR, bully_ico->x - 20, 10, 11, 58);
+    bar->scale = {kEnergyBarScale, kEnergyBarScale};
+    for (int step = 0; step <= 10; ++step) {
+        bar->addAnimation(std::to_string(100 - 10 * step), {step}, 0, false);
+    }
+    bar->play("100");
+    bullyEnergyBar = &add(std::move(bar));
+}
+
 void GameState::update(double elapsed) {
     if (ended_) {
         return;
     }
     updateHudTexts();
     updateHeadFace();
+    if (BossStage::due(*this)) {
+        BossStage(*this).begin();
+    }
     Screen::update(elapsed);
     collisionWork();
     showHelpOnce();
@@ -372,7 +601,7 @@ void GameState::updateHudTexts() {
         shownCoins_ = World::COINS_COLLECTED;
         coinsText_->setText(kYellow + std::to_string(shownCoins_));
     }
-    if (World::TOTAL_ENEMIES != shownEnemies_) {
+    if (enemiesText_ != nullptr && World::TOTAL_ENEMIES != shownEnemies_) {
         shownEnemies_ = World::TOTAL_ENEMIES;
         enemiesText_->setText(kYellow + std::to_string(shownEnemies_));
     }
@@ -420,19 +649,9 @@ void GameState::destroy() {
     }
     ended_ = true;
     kovl::SoundManager::stop(kAmbience);
+    // The level stays beneath, frozen, until the results screen leaves it.
+    engine().screens().push(std::make_unique<FinalPopupState>());
     engine().camera().fadeIn(1.0);
-    leaveLevel();
-}
-
-void GameState::leaveLevel() {
-    // Until the end-of-level picture and the results screen stand, the level closes the way the results
-    // screen leaves it: counters back to zero, every sound stopped, back to the splash screen.
-    World::COINS_COLLECTED = 0;
-    World::ENEMIES_COLLECTED = 0;
-    kovl::SoundManager::stopAll();
-    platform::ScreenStack& screens = engine().screens();
-    screens.remove(*this);
-    screens.push(std::make_unique<TitleState>());
 }
 
 void GameState::dispose() {

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/HashGrid.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
+#include "src/World.h"
 
 namespace platform {
 class GlyphText;
@@ -21,9 +24,12 @@ class TileLayer;
 class Bruno;
 class CollisionMap;
 class Controller;
+class Enemy;
 class Inventario_btn;
 class Mapa_btn;
 class Palo_btn;
+class Ralvo;
+class Voluntario;
 class sortedGroup;
 
 // The one playable level: the town with its walls, its entities, the Hud and the four on-screen
@@ -40,8 +46,8 @@ class GameState : public platform::Screen {
 
     void create() override;
     void update(double elapsed) override;
-    // Ends the level: stops the town's ambience, fades the view in and leaves the level; a second
-    // call changes nothing.
+    // Ends the level: stops the town's ambience, shows the end-of-level picture over the frozen level
+    // and fades the view in; a second call changes nothing.
     void destroy() override;
     // Drops every member; the controls stop listening to the screen.
     void dispose() override;
@@ -54,15 +60,25 @@ class GameState : public platform::Screen {
     platform::SheetSprite* energyBar = nullptr;
     // The boss's bar, from the boss stage on; null before.
     platform::SheetSprite* bullyEnergyBar = nullptr;
+    // The boss's face on the Hud, from the boss stage on; null before.
+    platform::SheetSprite* bully_ico = nullptr;
+    // Whether the boss stage has begun; set once, never cleared.
+    bool final_boss = false;
     // The bag button (also World::MOCHILA).
     Inventario_btn* mochila = nullptr;
+    // The volunteer of the carpenter quest.
+    Voluntario* voluntario = nullptr;
 
     // The group of the map's entities, painted by depth.
     sortedGroup& sGroup() const { return *sGroup_; }
+    // The boy's dog; null before the level is built.
+    Ralvo* ralvo() const { return ralvo_; }
     // The pick-ups tested against the player in their own updates (the stick among them).
     platform::SceneGroup& itemsGroup() const { return *itemsGroup_; }
     // The coins, met by the player through the collide test.
     platform::SceneGroup& monedas() const { return *monedas_; }
+    // The treasure spots not drawn yet: three of the ten once the level is built.
+    const std::vector<World::TilePosition>& tmpPos() const { return tmpPos_; }
     // The level's particle effect of that name ("coin-shatter") bursts at (x, y); an unknown name
     // does nothing.
     void emitParticles(std::string_view name, float x, float y);
@@ -70,12 +86,28 @@ class GameState : public platform::Screen {
     // The reaction of the frame's collision work; none by default.
     void setReaction(Reaction reaction) { reaction_ = std::move(reaction); }
 
+    // The one label that shows a coin's value where it was taken; null once the boss stage removed it.
+    platform::GlyphText* coinText() const { return coinText_; }
+    // Empties and hides the coin label.
+    void hideCoin();
+    // Takes the coin label out of the level (the boss stage).
+    void removeCoinLabel();
+    // Reads the boss stage's map: a new LevelGrid and walkable list, and a new wall layer that the wall
+    // test uses from this frame on. The town's layer stays, hidden, as a member. A map that cannot be
+    // read keeps the town's walls.
+    void createMapFinal();
+    // The boss stage's Hud: the enemy icon and counter go, the boss icon and bar come.
+    void headBully();
+
     // The map reading, kept for the class: its text rows, LevelGrid and walkable list outlive a level.
     static CollisionMap& levelMap();
     // The wall layer of the frame's wall test; null when the map could not be read.
     platform::TileLayer* collision_map() const { return collision_map_; }
     // A new path finder over the current LevelGrid.
     static std::unique_ptr<platform::PathFinder> getCurrentStar();
+
+    // The 24 soldiers, in the order they were made; those out of play no longer exist.
+    std::span<Enemy* const> enemies() const { return enemies_; }
 
     // Whether the level has ended (destroy ran).
     bool ended() const { return ended_; }
@@ -89,7 +121,19 @@ class GameState : public platform::Screen {
     platform::Rect levelBounds() const;
     std::unique_ptr<platform::SheetSprite> createMap();
     std::unique_ptr<platform::GlyphText> createItems();
+    void createTreasures(platform::SceneGroup& items);
+    World::TilePosition getRandomItemPos();
+    void createChests(platform::SceneGroup& items);
+    void createBarrels();
     void createPlayer();
+    void createRalvo();
+    void createEnemies();
+    void addEnemy(unsigned tileX, unsigned tileY);
+    void createSpanish();
+    void createRats();
+    void createMusketeers();
+    void createStrayDog();
+    void createDrowningSpot();
     void addTownDecor(std::unique_ptr<platform::SheetSprite> foreground);
     void initializeParticleEffects();
     void createEnemyCounter();
@@ -103,11 +147,14 @@ class GameState : public platform::Screen {
     void updateHeadFace();
     void collisionWork();
     void showHelpOnce();
-    void leaveLevel();
 
     static std::unique_ptr<platform::HashGrid> gemCollider_;
 
+    // The boss stage's wall layer: the wall test's, never a member of the level.
+    std::unique_ptr<platform::TileLayer> finalWalls_;
+
     Reaction reaction_;
+    std::vector<World::TilePosition> tmpPos_ = World::deepCopy(World::ITEMS_POSITIONS_LEVEL1);
     platform::TileLayer* collision_map_ = nullptr;
     platform::SheetSprite* tops_map_ = nullptr;
     platform::SceneGroup* monedas_ = nullptr;
@@ -122,6 +169,8 @@ class GameState : public platform::Screen {
     platform::SheetSprite* enemy_ico_ = nullptr;
     platform::SheetSprite* coin_ico_ = nullptr;
     Bruno* player_ = nullptr;
+    Ralvo* ralvo_ = nullptr;
+    std::vector<Enemy*> enemies_;
     Controller* joystick_ = nullptr;
     Palo_btn* paloBtn_ = nullptr;
     Mapa_btn* mapaBtn_ = nullptr;

@@ -16,8 +16,8 @@
 #include "src/Entities/Palo_btn.h"
 #include "src/Entities/Palo_item.h"
 #include "src/Entities/sortedGroup.h"
+#include "src/States/FinalPopupState.h"
 #include "src/States/GameState.h"
-#include "src/States/TitleState.h"
 #include "src/items/Movil.h"
 #include "src/resource/Resource.h"
 #include "tests/level/LevelRig.h"
@@ -181,26 +181,20 @@ TEST(LevelBuild, EnemyAndCoinCountersStandBesideTheirIcons) {
     LevelRig rig({1136, 640, 2});
     GameState& level = rig.enterLevel();
     const auto members = membersOf(level.members());
-    std::vector<const platform::GlyphText*> texts;
-    for (platform::SceneObject* member : members) {
-        if (auto* text = dynamic_cast<const platform::GlyphText*>(member)) {
-            texts.push_back(text);
-        }
-    }
-    ASSERT_EQ(texts.size(), 3u) << "coin label, enemy counter, coin counter";
-    const platform::GlyphText& enemies = *texts[1];
-    EXPECT_EQ(enemies.text(), "@[255,255,0]15");
-    EXPECT_FLOAT_EQ(enemies.x, 1136 - 120 - 40);
-    EXPECT_FLOAT_EQ(enemies.y, 25);
+    const level_test::HudCounters counters = level_test::hudCounters(level);
+    ASSERT_NE(counters.enemies, nullptr);
+    ASSERT_NE(counters.coins, nullptr);
+    EXPECT_EQ(counters.enemies->text(), "@[255,255,0]15");
+    EXPECT_FLOAT_EQ(counters.enemies->x, 1136 - 120 - 40);
+    EXPECT_FLOAT_EQ(counters.enemies->y, 25);
 
     const auto* coinIcon = dynamic_cast<const platform::SheetSprite*>(members.at(members.size() - 2));
     ASSERT_NE(coinIcon, nullptr);
     EXPECT_FLOAT_EQ(coinIcon->x, level.energyBar->x + 8 + 20);
     EXPECT_FLOAT_EQ(coinIcon->y, 5);
-    const platform::GlyphText& coins = *texts[2];
     EXPECT_GT(coinIcon->width, 0);
-    EXPECT_FLOAT_EQ(coins.x, coinIcon->x + coinIcon->width + 40);
-    EXPECT_FLOAT_EQ(coins.y, 25);
+    EXPECT_FLOAT_EQ(counters.coins->x, coinIcon->x + coinIcon->width + 40);
+    EXPECT_FLOAT_EQ(counters.coins->y, 25);
 }
 
 TEST(LevelBuild, ASecondLevelStartsItsCountersAfreshAndKeepsTheScore) {
@@ -217,7 +211,7 @@ TEST(LevelBuild, ASecondLevelStartsItsCountersAfreshAndKeepsTheScore) {
     EXPECT_EQ(World::COINS_COLLECTED, 0u);
 }
 
-TEST(LevelEnd, DestroyEndsTheLevelOnceAndReturnsToTheSplash) {
+TEST(LevelEnd, DestroyEndsTheLevelOnceAndShowsTheEndOfLevelPictureOverIt) {
     LevelRig rig;
     GameState& level = rig.enterAndCloseHelp();
     World::COINS_COLLECTED = 12;
@@ -225,14 +219,15 @@ TEST(LevelEnd, DestroyEndsTheLevelOnceAndReturnsToTheSplash) {
     level.destroy();
 
     EXPECT_TRUE(level.ended());
-    EXPECT_NE(dynamic_cast<TitleState*>(rig.top()), nullptr);
-    EXPECT_EQ(rig.engine.screens().size(), 1u);
-    EXPECT_EQ(World::COINS_COLLECTED, 0u);
-    EXPECT_FALSE(rig.audio.playback(0).playing()) << "the ambience stopped";
+    EXPECT_NE(dynamic_cast<FinalPopupState*>(rig.top()), nullptr);
+    EXPECT_EQ(rig.engine.screens().size(), 2u) << "the level stays beneath the picture";
+    EXPECT_EQ(World::COINS_COLLECTED, 12u) << "the score is kept for the results screen";
+    EXPECT_TRUE(rig.played(resource::Resource::AMBIENTE_FX));
+    EXPECT_FALSE(rig.playing(resource::Resource::AMBIENTE_FX)) << "the ambience stopped";
 
     const std::size_t playbacks = rig.audio.playbackCount();
     level.destroy();
-    EXPECT_EQ(rig.engine.screens().size(), 1u) << "a second end changes nothing";
+    EXPECT_EQ(rig.engine.screens().size(), 2u) << "a second end changes nothing";
     EXPECT_EQ(rig.audio.playbackCount(), playbacks);
 }
 

@@ -30,17 +30,6 @@ class Crate : public Entity {
     }
 };
 
-// The level's texts in member order: the coin label, the enemy counter, the coin counter.
-std::vector<std::string> levelTexts(GameState& level) {
-    std::vector<std::string> texts;
-    level.members().forEachMember([&](platform::SceneObject& member) {
-        if (auto* text = dynamic_cast<platform::GlyphText*>(&member)) {
-            texts.push_back(text->text());
-        }
-    });
-    return texts;
-}
-
 void holdJoystick(LevelRig& rig, float dx, float dy) {
     const platform::Point base = World::JOYSTICK->Joy().centre();
     rig.touch(Phase::Down, base.x + dx, base.y + dy);
@@ -62,7 +51,9 @@ TEST(LevelFrame, TheFirstFrameRunsInFullAndThenShowsTheHelpPicture) {
     World::COINS_COLLECTED = 9;
     rig.frames(5);
     EXPECT_EQ(rig.top(), help) << "the help picture waits for a touch";
-    EXPECT_EQ(levelTexts(level).at(2), "@[255,255,0]5") << "the first frame wrote the counter; then it froze";
+    ASSERT_NE(level_test::hudCounters(level).coins, nullptr);
+    EXPECT_EQ(level_test::hudCounters(level).coins->text(), "@[255,255,0]5")
+        << "the first frame wrote the counter; then it froze";
     rig.tap(400, 240);
     rig.frames(3);
     EXPECT_EQ(rig.top(), &level) << "one touch closes it and no other help follows";
@@ -77,10 +68,11 @@ TEST(LevelFrame, HudCountersShowTheCountersInYellow) {
     World::TOTAL_ENEMIES = 7;
     rig.frame();
 
-    const auto texts = levelTexts(level);
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1], "@[255,255,0]7");
-    EXPECT_EQ(texts[2], "@[255,255,0]12");
+    const level_test::HudCounters counters = level_test::hudCounters(level);
+    ASSERT_NE(counters.enemies, nullptr);
+    ASSERT_NE(counters.coins, nullptr);
+    EXPECT_EQ(counters.enemies->text(), "@[255,255,0]7");
+    EXPECT_EQ(counters.coins->text(), "@[255,255,0]12");
 }
 
 TEST(LevelFrame, HeadFaceFollowsThePlayersEnergyBands) {
@@ -132,7 +124,7 @@ TEST(LevelFrame, DrivingTheJoystickEndsTheStickStance) {
 TEST(LevelFrame, ThePlayerStopsAtAWallOfTheMap) {
     LevelRig rig;
     rig.assets.replace(kTownMap, fixtureMap(40, 44, {{31, 39}, {31, 40}, {31, 41}}));
-    rig.enterAndCloseHelp();
+    level_test::leaveTheDogOut(rig.enterAndCloseHelp());
     Bruno& player = *rig.data->PLAYER();
     holdJoystick(rig, 25, 0);
     rig.frames(90);

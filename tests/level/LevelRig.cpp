@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/GlyphText.h"
+#include "src/Entities/Ralvo.h"
 #include "src/States/GameState.h"
+#include "src/States/PopupState.h"
 
 namespace level_test {
 
@@ -21,6 +24,25 @@ std::string fixtureMap(int width, int height, const std::vector<std::pair<int, i
     }
     json << "]}]}";
     return json.str();
+}
+
+HudCounters hudCounters(GameState& level) {
+    HudCounters counters;
+    const platform::SceneObject* last = nullptr;
+    level.members().forEachMember([&](platform::SceneObject& member) { last = &member; });
+    counters.coins = dynamic_cast<const platform::GlyphText*>(last);
+    level.members().forEachMember([&](platform::SceneObject& member) {
+        auto* text = dynamic_cast<const platform::GlyphText*>(&member);
+        const bool fixed = text != nullptr && text->scrollFactor.x == 0 && text->scrollFactor.y == 0;
+        if (fixed && text != counters.coins) {
+            counters.enemies = text;
+        }
+    });
+    return counters;
+}
+
+void leaveTheDogOut(GameState& level) {
+    level.ralvo()->exists = false;
 }
 
 namespace {
@@ -70,9 +92,16 @@ GameState& LevelRig::enterLevel() {
 GameState& LevelRig::enterAndCloseHelp() {
     GameState& level = enterLevel();
     frame();
-    tap(1, 1);
-    frame();
+    closePopups();
     return level;
+}
+
+void LevelRig::closePopups() {
+    // Each touch closes one pop-up; the bound keeps a pop-up that never closes from hanging the test.
+    for (std::size_t closed = 0; closed < 8 && dynamic_cast<PopupState*>(top()) != nullptr; ++closed) {
+        tap(1, 1);
+        frame();
+    }
 }
 
 void LevelRig::frame(double seconds) {
@@ -96,17 +125,32 @@ void LevelRig::tap(float x, float y) {
 }
 
 bool LevelRig::played(const resource::Asset& sound) const {
+    return !playbacksOf(sound).empty();
+}
+
+bool LevelRig::playing(const resource::Asset& sound) const {
+    const auto playbacks = playbacksOf(sound);
+    return std::any_of(playbacks.begin(), playbacks.end(),
+                       [](const platform::FakePlayback* playback) { return playback->playing(); });
+}
+
+int LevelRig::plays(const resource::Asset& sound) const {
+    return static_cast<int>(playbacksOf(sound).size());
+}
+
+std::vector<const platform::FakePlayback*> LevelRig::playbacksOf(const resource::Asset& sound) const {
+    std::vector<const platform::FakePlayback*> found;
     auto bytes = assets.find(sound.packName);
     if (!bytes) {
-        return false;
+        return found;
     }
     const std::string source(bytes->begin(), bytes->end());
     for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
         if (audio.playback(i).source == source) {
-            return true;
+            found.push_back(&audio.playback(i));
         }
     }
-    return false;
+    return found;
 }
 
 }  // namespace level_test

@@ -28,6 +28,10 @@
 
 class GameState;
 
+namespace platform {
+class GlyphText;
+}
+
 namespace level_test {
 
 // The game's embedded assets, with some entries replaced by fixtures (a small town map).
@@ -51,6 +55,18 @@ class FixtureAssets : public platform::AssetStore {
 // A Tiled map of width x height free tiles of 32 pixels with walls at the given tiles.
 std::string fixtureMap(int width, int height, const std::vector<std::pair<int, int>>& walls);
 
+// The Hud's two counters: the texts of the level fixed on the screen, the coin counter being the
+// level's last member. Null where the level has no such text.
+struct HudCounters {
+    const platform::GlyphText* enemies = nullptr;
+    const platform::GlyphText* coins = nullptr;
+};
+HudCounters hudCounters(GameState& level);
+
+// Takes the dog out of play, for tests that walk the boy about: the dog's first step greets him
+// with a pop-up, which would freeze the level in the middle of the walk.
+void leaveTheDogOut(GameState& level);
+
 // The headless platform with the game's shared state set up as Main leaves it: an engine of the
 // given size on the recording renderer, the sound library on a fake output, GlobalData pointing at
 // them, counters and inventory cleared.
@@ -69,8 +85,11 @@ struct LevelRig {
 
     // Pushes a new level, as the level select's replace does.
     GameState& enterLevel();
-    // Enters the level, runs its first frame and closes the help picture it shows.
+    // Enters the level, runs its first frame and closes the help picture it shows, and any other
+    // pop-up (the dog's greeting) waiting under it.
     GameState& enterAndCloseHelp();
+    // Touches the screen while the top screen is a pop-up, so that play goes on.
+    void closePopups();
     void frame(double seconds = 1.0 / 60);
     void frames(int count, double seconds = 1.0 / 60);
     void touch(platform::TouchEvent::Phase phase, float x, float y, int finger = 0);
@@ -79,6 +98,10 @@ struct LevelRig {
     platform::Screen* top() { return engine.screens().top(); }
     // Whether the asset's sound has been played since the rig was made.
     bool played(const resource::Asset& sound) const;
+    // Whether a playback of the asset's sound is still going on.
+    bool playing(const resource::Asset& sound) const;
+    // How many times the asset's sound started since the rig was made.
+    int plays(const resource::Asset& sound) const;
 
     FixtureAssets assets;
     platform::testing::QuietServices quiet;
@@ -93,6 +116,9 @@ struct LevelRig {
     platform::Services services;
     platform::Engine engine;
     GlobalData* data;
+
+  private:
+    std::vector<const platform::FakePlayback*> playbacksOf(const resource::Asset& sound) const;
 };
 
 }  // namespace level_test

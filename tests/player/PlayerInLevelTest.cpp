@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "src/Entities/Ralvo.h"
 #include "src/States/GameState.h"
 #include "tests/player/PlayerStage.h"
 
@@ -37,6 +38,9 @@ class PlayerInLevelTest : public PlayerStage {
         auto made = std::make_unique<GameState>();
         level = made.get();
         rig.engine.screens().push(std::move(made));
+        // The dog stays out of play: its first step greets the boy with a pop-up that would freeze
+        // the level under these walks.
+        level->ralvo()->exists = false;
         frames();  // the first frame ends with the help picture over the level
         touchAndRelease();
         player = GlobalData::GetInstance()->PLAYER();

@@ -34,6 +34,12 @@ GridStepper::Step GridStepper::plan(const platform::SceneObject& chaser, platfor
     return answer_;
 }
 
+GridStepper::Step GridStepper::resume() {
+    answer_ = Step{};
+    finder_->continueSearch();
+    return answer_;
+}
+
 GridStepper::Step GridStepper::stepAlong(const platform::PathFinder::Path& path, platform::Point ownPixel,
                                          float speed) {
     if (path.size() < 2) {

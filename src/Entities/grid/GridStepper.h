@@ -48,6 +48,9 @@ class GridStepper {
 
     // Plans from the chaser's own tile (that of its hitbox's top-left corner) toward the goal tile.
     Step plan(const platform::SceneObject& chaser, platform::PathFinder::Tile goal, float speed);
+    // Gives the search of the last plan one more slice of its budget; its answer, if any, is stepped
+    // from where that plan stood. Move::None when it answers nothing or has already answered.
+    Step resume();
     // The step rule alone, for a found path and the chaser's own top-left pixel.
     Step stepAlong(const platform::PathFinder::Path& path, platform::Point ownPixel, float speed);
     // "idle_left" after a horizontal step, "idle_down" or "idle_up" after a vertical one, "idle_down"

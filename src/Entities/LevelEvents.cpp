@@ -1,0 +1,14 @@
+#include "src/Entities/LevelEvents.h"
+
+#include "platform/Engine.h"
+#include "platform/Services.h"
+#include "src/GlobalData.h"
+#include "src/items/TesorosEvent.h"
+
+void LevelEvents::tesoros(std::string_view item) {
+    GlobalData* data = GlobalData::GetInstance();
+    platform::Engine* engine = data != nullptr ? data->engine() : nullptr;
+    if (engine != nullptr) {
+        items::TesorosEvent::send(engine->services().backend, item);
+    }
+}

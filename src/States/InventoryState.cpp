@@ -1,0 +1,283 @@
+#include "src/States/InventoryState.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GlyphText.h"
+#include "platform/SceneGroup.h"
+#include "platform/ScreenStack.h"
+#include "platform/SheetSprite.h"
+#include "platform/ViewCamera.h"
+#include "src/Entities/Bruno.h"
+#include "src/Entities/HudLock.h"
+#include "src/Entities/LevelSounds.h"
+#include "src/Entities/Mapa_btn.h"
+#include "src/GlobalData.h"
+#include "src/KOVL/media/SoundManager.h"
+#include "src/States/OverlayPieces.h"
+#include "src/States/PictureSprite.h"
+#include "src/World.h"
+#include "src/items/Botella.h"
+#include "src/items/Espadin.h"
+#include "src/items/Hacha.h"
+#include "src/items/Jarron.h"
+#include "src/items/Llave.h"
+#include "src/items/Mapa.h"
+#include "src/items/Movil.h"
+#include "src/items/Pistolon.h"
+#include "src/items/Reloj.h"
+#include "src/items/Sable.h"
+#include "src/items/core/Inventory.h"
+#include "src/resource/Resource.h"
+#include "src/resource/SizeFamilies.h"
+#include "src/resource/SoundNameTable.h"
+#include "src/ui/LabelButton.h"
+
+namespace {
+
+using resource::SizeFamilies;
+
+constexpr float kPanelAlpha = 0.25f;
+constexpr float kPanelHitHeight = 240;
+constexpr float kDarkShare = 0.15f;
+constexpr float kNotOwnedAlpha = 0.6f;
+constexpr platform::Color kTextColour{0, 0, 0, 255};
+constexpr std::uint32_t kOwnedFlag = 2;  // FOUND of every item class
+
+const std::array<InventoryState::Item, 10> kItems{{
+    {items::Hacha::KEY, &SizeFamilies::BTN_HACHA, "Un hacha.", &InventoryState::hacha},
+    {items::Llave::KEY, &SizeFamilies::BTN_LLAVE, "Parecen las llaves de una casa. ¿Qué puerta abrirán?.",
+     &InventoryState::llave},
+    {items::Mapa::KEY, &SizeFamilies::BTN_PLANO, "Es un plano de Velmora. Quizás sirva para orientarme.",
+     &InventoryState::mapa},
+    {items::Movil::KEY, &SizeFamilies::BTN_MOVIL,
+     "Es mi teléfono móvil, pero no puedo usarlo para llamar… ¡no hay cobertura en el pasado!.",
+     &InventoryState::movil},
+    {items::Pistolon::KEY, &SizeFamilies::BTN_PISTOLON, "¡Un pistolón pirata!.", &InventoryState::pistolon},
+    {items::Reloj::KEY, &SizeFamilies::BTN_RELOJ,
+     "Un reloj de bolsillo. Se parece a uno que tenía mi bisabuelo.", &InventoryState::reloj},
+    {items::Sable::KEY, &SizeFamilies::BTN_SABLE, "¡Un sable! Como los de las películas.",
+     &InventoryState::sable},
+    {items::Botella::KEY, &SizeFamilies::BTN_BOTELLA, "Una botella de cristal. Y parece que está llena.",
+     &InventoryState::botella},
+    {items::Jarron::KEY, &SizeFamilies::BTN_JARRON,
+     "Un jarrón de porcelana precioso. Debe costar mucho dinero.", &InventoryState::jarron},
+    {items::Espadin::KEY, &SizeFamilies::BTN_ESPADIN,
+     "Una especie de espada pequeña… ¡está manchada de sangre!.", &InventoryState::espadin},
+}};
+
+// The object buttons' layout at one SCALE_FACTOR.
+struct SlotLayout {
+    float cellWidth;
+    float cellHeight;
+    float gap;
+    int columns;
+    float buttonScale;
+};
+
+constexpr std::array<SlotLayout, 3> kSlotLayouts{{
+    {55, 42, 78, 5, 2},
+    {126, 96, 70, 5, 1},
+    {126, 96, 150, 6, 2},
+}};
+
+const SlotLayout& slotLayout(int scaleFactor) {
+    return kSlotLayouts.at(static_cast<std::size_t>(std::clamp(scaleFactor, 1, 3) - 1));
+}
+
+int scaleFactor() {
+    return static_cast<int>(GlobalData::GetInstance()->SCALE_FACTOR());
+}
+
+float screenWidth() {
+    return static_cast<float>(GlobalData::GetInstance()->WIDTH());
+}
+
+float screenHeight() {
+    return static_cast<float>(GlobalData::GetInstance()->HEIGHT());
+}
+
+bool onIphone5() {
+    return World::getDeviceDetails().device == "iphone5";
+}
+
+bool owned(std::string_view key) {
+    return items::Inventory::getInstance().status(key, kOwnedFlag);
+}
+
+}  // namespace
+
+std::span<const InventoryState::Item> InventoryState::itemTable() {
+    return kItems;
+}
+
+platform::CellGrid InventoryState::slotGrid(int scaleFactor) {
+    const SlotLayout& layout = slotLayout(scaleFactor);
+    return {layout.columns, layout.cellWidth, layout.cellHeight, layout.gap, layout.gap};
+}
+
+InventoryState::InventoryState() = default;
+
+InventoryState::~InventoryState() = default;
+
+void InventoryState::create() {
+    saveView();
+    engine().setFrameRate(kFrameRate);
+    engine().camera().reset();
+    engine().camera().setZoom(1);
+    disableBtns();
+    addBag();
+    addCloseButton();
+    itemsCollected();
+    playOpeningSound();
+}
+
+void InventoryState::saveView() {
+    const platform::ViewCamera& camera = engine().camera();
+    savedZoom_ = camera.zoom();
+    savedFrameRate_ = engine().frameRate();
+    savedScroll_ = camera.scroll();
+}
+
+void InventoryState::disableBtns() {
+    HudLock::lock();
+}
+
+void InventoryState::enabledBtns() {
+    HudLock::unlock();
+}
+
+void InventoryState::addBag() {
+    auto bag = PictureSprite::make(engine(), SizeFamilies::BAG.at(scaleFactor()), 0, 0);
+    OverlayPieces::fixOnScreen(*bag);
+    if (bag->width > 0 && bag->height > 0) {
+        const float fit = std::min(screenWidth() / bag->width, screenHeight() / bag->height) + 0.1f;
+        bag->scale = {fit, fit};
+    }
+    back = &add(std::move(bag));
+}
+
+void InventoryState::addCloseButton() {
+    close_btn = &OverlayPieces::addCloseButton(*this, [this] { close(); });
+}
+
+void InventoryState::itemsCollected() {
+    const int scale = scaleFactor();
+    // At SCALE_FACTOR 2 the grid stands a little further right, to sit inside the bag's picture.
+    const float shift = scale == 2 ? 75.0f : 0.0f;
+    auto group = std::make_unique<platform::SceneGroup>(20.0f * static_cast<float>(scale) + shift,
+                                                        50.0f * static_cast<float>(scale));
+    OverlayPieces::fixOnScreen(*group);
+    itemButtons = &add(std::move(group));
+
+    const platform::CellGrid grid = slotGrid(scale);
+    for (std::size_t slot = 0; slot < kItems.size(); ++slot) {
+        addItemButton(kItems[slot], grid.slot(static_cast<int>(slot)));
+    }
+    addRemarkPanel();
+    addRemarkText();
+}
+
+LabelButton& InventoryState::addItemButton(const Item& item, platform::Point slot) {
+    const int scale = scaleFactor();
+    const SlotLayout& layout = slotLayout(scale);
+    auto button = std::make_unique<LabelButton>(
+        engine().pointer(), slot.x, slot.y, PictureSprite::texture(engine(), item.picture->at(scale)),
+        static_cast<int>(layout.cellWidth), static_cast<int>(layout.cellHeight));
+    OverlayPieces::fixOnScreen(*button);
+    button->scale = {layout.buttonScale, layout.buttonScale};
+    button->text("");
+    if (owned(item.key)) {
+        button->onClick([this, &item] { showRemark(item); });
+    } else {
+        const auto dark = static_cast<std::uint8_t>(255 * kDarkShare);
+        button->tint = {dark, dark, dark, 255};
+        button->alpha = kNotOwnedAlpha;
+    }
+    LabelButton& added = itemButtons->add(std::move(button));
+    this->*item.button = &added;
+    return added;
+}
+
+void InventoryState::addRemarkPanel() {
+    const int scale = scaleFactor();
+    auto picture = PictureSprite::make(engine(), resource::Resource::POPUP, 0, 0);
+    OverlayPieces::fixOnScreen(*picture);
+    picture->alpha = kPanelAlpha;
+    const auto ownHeight = static_cast<float>(picture->frameHeight());
+    if (scale == 1) {
+        picture->scale = {2.2f, 1.4f};
+        picture->y = 288;
+    } else if (scale == 2) {
+        picture->scale = {onIphone5() ? 3.2f : 3.6f, 1.4f};
+        picture->y = screenHeight() - 2 * ownHeight;
+    } else {
+        picture->scale = {5.5f, 3.1f};
+        picture->y = screenHeight() - 3 * ownHeight;
+    }
+    picture->width = screenWidth();
+    picture->height = kPanelHitHeight;
+    panel = &add(std::move(picture));
+}
+
+void InventoryState::addRemarkText() {
+    const int scale = scaleFactor();
+    const float panelY = panel->y;
+    platform::Point at{30, 310};
+    float wrap = 740;
+    float textScale = 1;
+    if (scale == 2 && onIphone5()) {
+        at = {45, panelY + 45};
+        wrap = screenWidth() - 45;
+    } else if (scale == 2) {
+        at = {80, panelY + 30};
+        wrap = screenWidth() - 400;
+        textScale = 1.3f;
+    } else if (scale == 3) {
+        at = {75, panelY + 75};
+        wrap = screenWidth() - 75;
+        textScale = 1.2f;
+    }
+    font_ = World::MAIN_FONT32;
+    auto text = std::make_unique<platform::GlyphText>(at.x, at.y, font_.get(), "", wrap);
+    OverlayPieces::fixOnScreen(*text);
+    text->tint = kTextColour;
+    text->scale = {textScale, textScale};
+    msgText = &add(std::move(text));
+}
+
+void InventoryState::showRemark(const Item& item) {
+    kovl::SoundManager::play(std::string(resource::SoundNameTable::TING.name));
+    msgText->setText(std::string(item.remark));
+    if (item.key == items::Mapa::KEY && World::MAPA != nullptr) {
+        World::MAPA->enabled = true;
+    }
+}
+
+void InventoryState::playOpeningSound() {
+    const resource::SoundRegistration& zipper = resource::SoundNameTable::OPEN_INVENTARIO;
+    const std::string name(zipper.name);
+    // The sound library's errors never keep the bag from opening.
+    try {
+        kovl::SoundManager::muteAll();
+        // Registered on the first opening; later openings keep that registration.
+        if (kovl::SoundManager::getSoundGroup(name) == nullptr) {
+            LevelSounds::add(zipper);
+        }
+        kovl::SoundManager::play(name);
+    } catch (...) {
+    }
+}
+
+void InventoryState::close() {
+    platform::ViewCamera& camera = engine().camera();
+    engine().setFrameRate(savedFrameRate_);
+    camera.setZoom(savedZoom_);
+    camera.setScroll(savedScroll_);
+    camera.follow(GlobalData::GetInstance()->PLAYER());
+    enabledBtns();
+    kovl::SoundManager::unmuteAll();
+    engine().screens().remove(*this);
+}

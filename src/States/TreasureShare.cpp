@@ -1,0 +1,13 @@
+#include "src/States/TreasureShare.h"
+
+#include "platform/BuildSettings.h"
+#include "platform/ShareSheet.h"
+
+std::string TreasureShare::message(const std::string& museumText) {
+    return "¡¡ Se ha encontrado un nuevo tesoro !!: '" + museumText + "'\n" + "Consíguelos tú también en " +
+           platform::BuildSettings::productUrl();
+}
+
+void TreasureShare::send(platform::ShareSheet& sheet, const std::string& museumText) {
+    sheet.share(kTitle, message(museumText));
+}
