@@ -1,23 +1,14 @@
 #include "platform/sdl/OfflineScoreFile.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/sdl/OptionError.h"
+#include "platform/sdl/ScriptLines.h"
 #include "platform/sdl/TextNumber.h"
 
 namespace platform {
 
 namespace {
-
-std::vector<std::string> splitWords(const std::string& line) {
-    std::istringstream words(line);
-    std::vector<std::string> result;
-    for (std::string word; words >> word;) {
-        result.push_back(word);
-    }
-    return result;
-}
 
 // The reason a line is malformed, or empty when it reads as an entry.
 std::string readEntry(const std::vector<std::string>& words, ScoreEntry& entry) {
@@ -36,20 +27,14 @@ std::string readEntry(const std::vector<std::string>& words, ScoreEntry& entry) 
 
 std::vector<ScoreEntry> OfflineScoreFile::parse(std::istream& lines, const std::string& sourceName) {
     std::vector<ScoreEntry> entries;
-    int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++lineNumber;
-        auto words = splitWords(line);
-        if (words.empty() || words.front().front() == '#') {
-            continue;
-        }
+    ScriptLines::read(lines, "scores", sourceName, [&entries](const std::vector<std::string>& words) {
         ScoreEntry entry;
-        if (auto problem = readEntry(words, entry); !problem.empty()) {
-            throw OptionError("malformed scores line " + sourceName + ":" + std::to_string(lineNumber) +
-                              " '" + line + "': " + problem);
+        std::string problem = readEntry(words, entry);
+        if (problem.empty()) {
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
-    }
+        return problem;
+    });
     return entries;
 }
 

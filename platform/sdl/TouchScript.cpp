@@ -4,23 +4,14 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/sdl/OptionError.h"
+#include "platform/sdl/ScriptLines.h"
 #include "platform/sdl/TextNumber.h"
 
 namespace platform {
 
 namespace {
-
-std::vector<std::string> splitWords(const std::string& line) {
-    std::istringstream words(line);
-    std::vector<std::string> result;
-    for (std::string word; words >> word;) {
-        result.push_back(word);
-    }
-    return result;
-}
 
 std::optional<TouchEvent::Phase> phaseNamed(const std::string& word) {
     if (word == "down") {
@@ -99,20 +90,14 @@ std::string readEntry(const std::vector<std::string>& words, TouchScript::Entry&
 
 TouchScript TouchScript::parse(std::istream& lines, const std::string& sourceName) {
     TouchScript script;
-    int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++lineNumber;
-        auto words = splitWords(line);
-        if (words.empty() || words.front().front() == '#') {
-            continue;
-        }
+    ScriptLines::read(lines, "touches", sourceName, [&script](const std::vector<std::string>& words) {
         Entry entry;
-        if (auto problem = readEntry(words, entry); !problem.empty()) {
-            throw OptionError("malformed touches line " + sourceName + ":" + std::to_string(lineNumber) +
-                              " '" + line + "': " + problem);
+        std::string problem = readEntry(words, entry);
+        if (problem.empty()) {
+            script.entries_.push_back(entry);
         }
-        script.entries_.push_back(entry);
-    }
+        return problem;
+    });
     std::stable_sort(script.entries_.begin(), script.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     return script;

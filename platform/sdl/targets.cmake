@@ -16,6 +16,7 @@ add_library(platform_sdl_base STATIC
     platform/sdl/SdlShareSheet.cpp
     platform/sdl/SdlTextField.cpp
     platform/sdl/SdlTextFieldHost.cpp
+    platform/sdl/ScriptLines.cpp
     platform/sdl/SdlTexture.cpp
     platform/sdl/TouchScript.cpp
 )

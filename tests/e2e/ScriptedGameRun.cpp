@@ -1,57 +1,17 @@
 #include "tests/e2e/ScriptedGameRun.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 
-extern char** environ;
+#include "tests/e2e/GameProcess.h"
 
 namespace e2e {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome spawnAndWait(std::vector<std::string> words) {
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    Outcome outcome;
-    std::array<char, 4096> buffer;
-    for (ssize_t n; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
-        outcome.output.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        outcome.exitCode = WEXITSTATUS(status);
-    }
-    return outcome;
-}
 
 std::string spotText(Spot spot) {
     return std::to_string(spot.x) + " " + std::to_string(spot.y);
@@ -100,17 +60,11 @@ fs::path ScriptedGameRun::shotPath(const std::string& name) const {
 }
 
 std::vector<std::string> ScriptedGameRun::arguments(int frames) const {
-    std::vector<std::string> words = {RALVORIA_EXECUTABLE,
-                                      "--headless",
-                                      "--fixed-step",
-                                      "--seed",
-                                      "5",
-                                      "--window",
-                                      std::to_string(width_) + "x" + std::to_string(height_),
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--touches",
-                                      (folder_ / "touches.txt").string()};
+    std::vector<std::string> words = {"--headless", "--fixed-step",
+                                      "--seed",     "5",
+                                      "--window",   std::to_string(width_) + "x" + std::to_string(height_),
+                                      "--frames",   std::to_string(frames),
+                                      "--touches",  (folder_ / "touches.txt").string()};
     if (hasBoard_) {
         words.push_back("--offline-scores");
         words.push_back((folder_ / "scores.txt").string());
@@ -132,10 +86,10 @@ int ScriptedGameRun::run(int frames) {
     if (hasBoard_) {
         std::ofstream(folder_ / "scores.txt") << board_;
     }
-    Outcome outcome = spawnAndWait(arguments(frames));
-    output_ = outcome.output;
+    GameProcess process = GameProcess::run(arguments(frames));
+    output_ = process.output;
     keepShotsForLooking();
-    return outcome.exitCode;
+    return process.exitCode;
 }
 
 void ScriptedGameRun::keepShotsForLooking() const {

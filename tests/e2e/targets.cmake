@@ -1,5 +1,7 @@
-# The real game run headless through the front end's screens.
+# Running the real game headless (shared by every end-to-end test), and its run through the front
+# end's screens.
 add_library(e2e_support STATIC
+    tests/e2e/GameProcess.cpp
     tests/e2e/ScriptedGameRun.cpp
     tests/e2e/Screenshot.cpp
 )

@@ -1,8 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,52 +11,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 
+using e2e::GameProcess;
+
 namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
-
-GameRun runGame(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words{RALVORIA_EXECUTABLE};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        return {};
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-
-    GameRun run;
-    std::array<char, 4096> buffer;
-    for (ssize_t n; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
-        run.output.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        run.exitCode = WEXITSTATUS(status);
-    }
-    return run;
-}
 
 using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -109,7 +68,7 @@ class LevelRun : public ::testing::Test {
             arguments.push_back("--screenshot");
             arguments.push_back(std::to_string(frame) + ":" + shot(frame).string());
         }
-        run_ = runGame(arguments);
+        run_ = GameProcess::run(arguments);
         IMG_Init(IMG_INIT_PNG);
     }
     static void TearDownTestSuite() { fs::remove_all(directory_); }
@@ -117,7 +76,7 @@ class LevelRun : public ::testing::Test {
     static fs::path shot(int frame) { return directory_ / ("level_" + std::to_string(frame) + ".png"); }
 
     static inline fs::path directory_;
-    static inline GameRun run_;
+    static inline GameProcess run_;
 };
 
 // The stick button's place on the screen: W - (200 + 30), H - (200 + 150), 200 pixels a side; inset.
