@@ -20,7 +20,8 @@ endfunction()
 macro(ralvoria_include_fragments area)
     file(GLOB_RECURSE _fragments CONFIGURE_DEPENDS LIST_DIRECTORIES false
          RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${area}/targets.cmake
-         ${PROJECT_SOURCE_DIR}/${area}/*/targets.cmake ${PROJECT_SOURCE_DIR}/${area}/*/*/targets.cmake)
+         ${PROJECT_SOURCE_DIR}/${area}/*/targets.cmake ${PROJECT_SOURCE_DIR}/${area}/*/*/targets.cmake
+         ${PROJECT_SOURCE_DIR}/${area}/*/*/*/targets.cmake)
     list(SORT _fragments)
     foreach(_fragment IN LISTS _fragments)
         include(${PROJECT_SOURCE_DIR}/${_fragment})

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/DeviceQuery.h"
-#include "platform/Engine.h"
+#include "platform/app/DeviceQuery.h"
+#include "platform/scene/Engine.h"
 
 std::unique_ptr<GlobalData> GlobalData::instance_;
 

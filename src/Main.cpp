@@ -5,14 +5,14 @@
 #include <limits>
 #include <optional>
 
-#include "platform/BuildSettings.h"
-#include "platform/DeviceQuery.h"
-#include "platform/GameBackend.h"
-#include "platform/Lifecycle.h"
-#include "platform/NetworkInterfaces.h"
-#include "platform/Random.h"
-#include "platform/RuntimeHints.h"
-#include "platform/Services.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/app/DeviceQuery.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/app/Lifecycle.h"
+#include "platform/backend/NetworkInterfaces.h"
+#include "platform/app/Random.h"
+#include "platform/app/RuntimeHints.h"
+#include "platform/app/Services.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Lifecycle.h"
+#include "platform/app/Application.h"
+#include "platform/scene/Engine.h"
+#include "platform/app/Lifecycle.h"
 
 class GlobalData;
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/DeviceQuery.h"
+#include "platform/app/DeviceQuery.h"
 #include "src/GlobalData.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/Services.h"
+#include "platform/app/Services.h"
 #include "platform/sdl/SdlRunner.h"
 #include "src/Main.h"
 #include "src/States/GameScreens.h"

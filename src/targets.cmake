@@ -8,7 +8,7 @@ add_library(ralvoria_core STATIC
     src/util/truncDistance.cpp
 )
 target_include_directories(ralvoria_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ralvoria_core PUBLIC platform_base platform_engine platform_services kovl ralvoria_options)
+target_link_libraries(ralvoria_core PUBLIC platform_app platform_scene platform_text platform_collision platform_backend kovl ralvoria_options)
 
 add_executable(ralvoria src/ralvoria.cpp)
 target_link_libraries(ralvoria PRIVATE ralvoria_core ralvoria_screens platform_sdl ralvoria_options)

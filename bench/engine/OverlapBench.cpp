@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/HashGrid.h"
-#include "platform/OverlapTest.h"
-#include "platform/Random.h"
-#include "platform/SceneGroup.h"
+#include "platform/collision/HashGrid.h"
+#include "platform/collision/OverlapTest.h"
+#include "platform/app/Random.h"
+#include "platform/scene/SceneGroup.h"
 
 namespace platform {
 namespace {

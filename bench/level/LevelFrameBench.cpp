@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/PathFinder.h"
-#include "src/Entities/Bruno.h"
-#include "src/Entities/Controller.h"
+#include "platform/space/PathFinder.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/hud/Controller.h"
 #include "src/States/GameState.h"
-#include "tests/level/LevelRig.h"
+#include "tests/States/level/LevelRig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 ralvoria_bench(level_bench
     SOURCES bench/level/LevelFrameBench.cpp
-            tests/level/LevelRig.cpp
+            tests/States/level/LevelRig.cpp
     LIBS ralvoria_level ralvoria_screens platform_assets platform_testing platform_testing_audio)

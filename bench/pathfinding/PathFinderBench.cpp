@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PathFinder.h"
+#include "platform/space/PathFinder.h"
 #include "src/States/CollisionMap.h"
 
 namespace {

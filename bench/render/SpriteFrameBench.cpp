@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/SheetSprite.h"
-#include "platform/ViewCamera.h"
+#include "platform/scene/SheetSprite.h"
+#include "platform/scene/ViewCamera.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 

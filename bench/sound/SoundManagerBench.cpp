@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioChannel.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioOutput.h"
-#include "platform/ClockTimerScheduler.h"
-#include "platform/ManualClock.h"
+#include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/time/ManualClock.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundGroup.h"
 #include "src/KOVL/media/SoundManager.h"

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "platform/ClockTimerScheduler.h"
-#include "platform/Engine.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/ManualClock.h"
+#include "platform/time/ManualClock.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScoreEntry.h"
+#include "platform/backend/ScoreEntry.h"
 
 namespace platform {
 

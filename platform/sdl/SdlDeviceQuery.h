@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/DeviceQuery.h"
+#include "platform/app/DeviceQuery.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/Lifecycle.h"
-#include "platform/TouchEvent.h"
+#include "platform/app/Lifecycle.h"
+#include "platform/scene/TouchEvent.h"
 #include "platform/sdl/FingerSlots.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "platform/LinkOpener.h"
+#include "platform/app/LinkOpener.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/GameBackendFactory.h"
-#include "platform/OfflineGameBackend.h"
+#include "platform/backend/GameBackendFactory.h"
+#include "platform/backend/OfflineGameBackend.h"
 #include "platform/sdl/OfflineScoreFile.h"
 
 namespace platform {

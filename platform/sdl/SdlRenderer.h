@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Renderer.h"
+#include "platform/video/Renderer.h"
 #include "platform/sdl/SdlDeleter.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/AppOptions.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/OfflineScoreFile.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Services.h"
+#include "platform/app/Application.h"
+#include "platform/app/Services.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RuntimeHints.h"
+#include "platform/app/RuntimeHints.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/ShareSheet.h"
+#include "platform/app/ShareSheet.h"
 
 namespace platform {
 

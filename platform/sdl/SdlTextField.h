@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/TextFieldHost.h"
+#include "platform/app/TextFieldHost.h"
 
 namespace platform {
 

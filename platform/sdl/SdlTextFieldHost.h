@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/AssetStore.h"
-#include "platform/TextFieldHost.h"
-#include "platform/TouchEvent.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/app/TextFieldHost.h"
+#include "platform/scene/TouchEvent.h"
 #include "platform/sdl/SdlDeleter.h"
 
 namespace platform {

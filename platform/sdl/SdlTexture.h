@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Renderer.h"
+#include "platform/video/Renderer.h"
 #include "platform/sdl/SdlDeleter.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TouchEvent.h"
+#include "platform/scene/TouchEvent.h"
 
 namespace platform {
 

@@ -20,7 +20,7 @@ add_library(platform_sdl_base STATIC
     platform/sdl/SdlTexture.cpp
     platform/sdl/TouchScript.cpp
 )
-target_link_libraries(platform_sdl_base PUBLIC platform_base ralvoria_options
+target_link_libraries(platform_sdl_base PUBLIC platform_app ralvoria_options
                       PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF)
 
 add_library(platform_sdl STATIC
@@ -28,5 +28,5 @@ add_library(platform_sdl STATIC
     platform/sdl/SdlPlatform.cpp
     platform/sdl/SdlRunner.cpp
 )
-target_link_libraries(platform_sdl PUBLIC platform_sdl_base platform_engine platform_audio platform_sdl_audio
-                      platform_assets platform_services ralvoria_options)
+target_link_libraries(platform_sdl PUBLIC platform_sdl_base platform_scene platform_text platform_collision platform_audio platform_time platform_sdl_audio
+                      platform_assets platform_backend ralvoria_options)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/AudioChannel.h"
+#include "platform/audio/AudioChannel.h"
 #include "platform/testing/FakePlayback.h"
 
 namespace platform {

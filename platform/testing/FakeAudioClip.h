@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace platform {
 

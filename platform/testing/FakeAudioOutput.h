@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/testing/FakePlayback.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/DeviceQuery.h"
+#include "platform/app/DeviceQuery.h"
 
 namespace platform::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FontRasterizer.h"
+#include "platform/text/FontRasterizer.h"
 
 namespace platform {
 

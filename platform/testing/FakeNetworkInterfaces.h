@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/NetworkInterfaces.h"
+#include "platform/backend/NetworkInterfaces.h"
 
 namespace platform::testing {
 

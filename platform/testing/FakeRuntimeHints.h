@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/RuntimeHints.h"
+#include "platform/app/RuntimeHints.h"
 
 namespace platform::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameBackend.h"
+#include "platform/backend/GameBackend.h"
 
 namespace platform::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LinkOpener.h"
+#include "platform/app/LinkOpener.h"
 
 namespace platform::testing {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Renderer.h"
+#include "platform/video/Renderer.h"
 
 namespace platform {
 

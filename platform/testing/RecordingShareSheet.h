@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ShareSheet.h"
+#include "platform/app/ShareSheet.h"
 
 namespace platform::testing {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/Entities/LevelTextures.h"
+#include "src/Entities/level/LevelTextures.h"
 
 Entity::Entity(unsigned tileX, unsigned tileY, int offsetX, int offsetY, unsigned frameWidth,
                unsigned frameHeight)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/SheetSprite.h"
+#include "platform/scene/SheetSprite.h"
 #include "src/Entities/Depth.h"
 
 namespace resource {

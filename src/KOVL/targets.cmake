@@ -12,4 +12,4 @@ add_library(kovl STATIC
     src/KOVL/timer/XTimer.cpp
     src/KOVL/utils/Tracer.cpp
 )
-target_link_libraries(kovl PUBLIC platform_audio ralvoria_options PRIVATE pugixml::pugixml)
+target_link_libraries(kovl PUBLIC platform_audio platform_time ralvoria_options PRIVATE pugixml::pugixml)

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScoreEntry.h"
-#include "platform/Screen.h"
+#include "platform/backend/ScoreEntry.h"
+#include "platform/scene/Screen.h"
 
 class MenuFrame;
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/AssetStore.h"
-#include "platform/TextureCache.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/video/TextureCache.h"
 #include "src/resource/Resource.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PathFinder.h"
-#include "platform/TileLayer.h"
+#include "platform/space/PathFinder.h"
+#include "platform/scene/TileLayer.h"
 #include "src/States/MapError.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "src/States/CommonScreenSettings.h"
 
-#include "platform/Engine.h"
-#include "platform/Screen.h"
-#include "platform/ViewCamera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/ViewCamera.h"
 
 void CommonScreenSettings::apply(platform::Screen& screen) {
     platform::Engine& engine = screen.engine();

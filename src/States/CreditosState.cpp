@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/Engine.h"
-#include "platform/GlyphFont.h"
-#include "platform/GlyphText.h"
-#include "platform/SceneGroup.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/Engine.h"
+#include "platform/text/GlyphFont.h"
+#include "platform/text/GlyphText.h"
+#include "platform/scene/SceneGroup.h"
+#include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/MenuFrame.h"

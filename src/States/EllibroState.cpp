@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/BuildSettings.h"
-#include "platform/Engine.h"
-#include "platform/LinkOpener.h"
-#include "platform/Pointer.h"
-#include "platform/SceneGroup.h"
-#include "platform/Services.h"
-#include "platform/SheetSprite.h"
-#include "platform/TweenRunner.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/scene/Engine.h"
+#include "platform/app/LinkOpener.h"
+#include "platform/scene/Pointer.h"
+#include "platform/scene/SceneGroup.h"
+#include "platform/app/Services.h"
+#include "platform/scene/SheetSprite.h"
+#include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/MenuFrame.h"

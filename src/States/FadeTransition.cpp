@@ -1,8 +1,8 @@
 #include "src/States/FadeTransition.h"
 
-#include "platform/Screen.h"
-#include "platform/ScreenStack.h"
-#include "platform/ViewCamera.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/ScreenStack.h"
+#include "platform/scene/ViewCamera.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
 
 namespace platform {
 class Screen;

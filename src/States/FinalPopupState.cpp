@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/DeviceQuery.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/SheetSprite.h"
-#include "platform/SpriteGrow.h"
-#include "src/Entities/Inventario_btn.h"
+#include "platform/app/DeviceQuery.h"
+#include "platform/scene/Engine.h"
+#include "platform/app/Services.h"
+#include "platform/scene/SheetSprite.h"
+#include "platform/scene/SpriteGrow.h"
+#include "src/Entities/hud/Inventario_btn.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/FadeTransition.h"

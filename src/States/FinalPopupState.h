@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace platform {
 class SheetSprite;

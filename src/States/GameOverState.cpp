@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/GameBackend.h"
-#include "platform/GlyphText.h"
-#include "platform/ScreenStack.h"
-#include "platform/Services.h"
-#include "platform/SheetSprite.h"
-#include "src/Entities/HudLock.h"
-#include "src/Entities/LevelSounds.h"
+#include "platform/scene/Engine.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/text/GlyphText.h"
+#include "platform/scene/ScreenStack.h"
+#include "platform/app/Services.h"
+#include "platform/scene/SheetSprite.h"
+#include "src/Entities/hud/HudLock.h"
+#include "src/Entities/level/LevelSounds.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"

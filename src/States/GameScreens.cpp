@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/ScreenStack.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ScreenStack.h"
 #include "src/States/PopupState.h"
 #include "src/States/TitleState.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/HashGrid.h"
-#include "platform/Renderer.h"
-#include "platform/Screen.h"
+#include "platform/collision/HashGrid.h"
+#include "platform/video/Renderer.h"
+#include "platform/scene/Screen.h"
 #include "src/World.h"
 
 namespace platform {

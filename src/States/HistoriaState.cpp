@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/ScreenStack.h"
-#include "platform/SheetSprite.h"
-#include "platform/TweenRunner.h"
-#include "platform/ViewCamera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ScreenStack.h"
+#include "platform/scene/SheetSprite.h"
+#include "platform/scene/TweenRunner.h"
+#include "platform/scene/ViewCamera.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"

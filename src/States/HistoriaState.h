@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace platform {
 class SheetSprite;

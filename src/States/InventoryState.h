@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "platform/CellGrid.h"
-#include "platform/Point.h"
-#include "platform/Screen.h"
+#include "platform/space/CellGrid.h"
+#include "platform/space/Point.h"
+#include "platform/scene/Screen.h"
 
 namespace platform {
 class GlyphFont;

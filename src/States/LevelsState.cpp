@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/DeviceQuery.h"
-#include "platform/Engine.h"
-#include "platform/Services.h"
-#include "platform/SheetSprite.h"
-#include "platform/SpriteFade.h"
-#include "platform/SpriteGrow.h"
-#include "platform/TextFieldHost.h"
+#include "platform/app/DeviceQuery.h"
+#include "platform/scene/Engine.h"
+#include "platform/app/Services.h"
+#include "platform/scene/SheetSprite.h"
+#include "platform/scene/SpriteFade.h"
+#include "platform/scene/SpriteGrow.h"
+#include "platform/app/TextFieldHost.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"

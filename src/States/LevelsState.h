@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 class LabelButton;
 

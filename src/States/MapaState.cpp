@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Pointer.h"
-#include "platform/ScreenStack.h"
-#include "platform/SheetSprite.h"
-#include "src/Entities/Bruno.h"
-#include "src/Entities/HudLock.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Pointer.h"
+#include "platform/scene/ScreenStack.h"
+#include "platform/scene/SheetSprite.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/hud/HudLock.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/OverlayPieces.h"

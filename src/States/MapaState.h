@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Point.h"
-#include "platform/Screen.h"
-#include "platform/StageTouch.h"
+#include "platform/space/Point.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/StageTouch.h"
 
 namespace platform {
 class SheetSprite;

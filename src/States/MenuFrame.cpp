@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/SceneGroup.h"
-#include "platform/Screen.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneGroup.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
 #include "src/resource/Resource.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/CellGrid.h"
-#include "platform/Engine.h"
-#include "platform/GlyphText.h"
-#include "platform/SceneGroup.h"
-#include "platform/SpriteGrow.h"
-#include "platform/TweenRunner.h"
+#include "platform/space/CellGrid.h"
+#include "platform/scene/Engine.h"
+#include "platform/text/GlyphText.h"
+#include "platform/scene/SceneGroup.h"
+#include "platform/scene/SpriteGrow.h"
+#include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/GameOverState.h"

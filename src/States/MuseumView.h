@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Tween.h"
+#include "platform/scene/Tween.h"
 
 namespace platform {
 class GlyphFont;

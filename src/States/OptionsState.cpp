@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/SceneGroup.h"
-#include "platform/TweenRunner.h"
+#include "platform/scene/SceneGroup.h"
+#include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/States/ClasificacionState.h"
 #include "src/States/CommonScreenSettings.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
 
 class LabelButton;
 

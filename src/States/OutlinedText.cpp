@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/GlyphFont.h"
+#include "platform/text/GlyphFont.h"
 
 OutlinedText::OutlinedText(float x, float y, const platform::GlyphFont* font, std::string text,
                            float wrapWidth, Align align)

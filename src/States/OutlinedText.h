@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/GlyphText.h"
+#include "platform/text/GlyphText.h"
 
 // A text drawn over a dark outline, so that light letters stay readable on the light parchment of
 // the menu background. The outline is a sixteenth of the font's size thick, one pixel at least.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
 #include "src/resource/Resource.h"

@@ -1,7 +1,7 @@
 #include "src/States/PictureSprite.h"
 
-#include "platform/Engine.h"
-#include "platform/TextureCache.h"
+#include "platform/scene/Engine.h"
+#include "platform/video/TextureCache.h"
 
 const platform::Texture* PictureSprite::texture(platform::Engine& engine, const resource::Asset& asset) {
     return engine.textures().get(asset.packName);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/SheetSprite.h"
+#include "platform/scene/SheetSprite.h"
 #include "src/resource/Asset.h"
 
 namespace platform {

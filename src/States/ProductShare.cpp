@@ -1,7 +1,7 @@
 #include "src/States/ProductShare.h"
 
-#include "platform/BuildSettings.h"
-#include "platform/ShareSheet.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/app/ShareSheet.h"
 
 std::string ProductShare::message() {
     return "¡Echa un vistazo a Ralvoria! Es un juego sobre el asalto del almirante Vernon a la villa de "

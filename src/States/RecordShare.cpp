@@ -1,7 +1,7 @@
 #include "src/States/RecordShare.h"
 
-#include "platform/BuildSettings.h"
-#include "platform/ShareSheet.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/app/ShareSheet.h"
 
 std::string RecordShare::message(std::uint32_t score) {
     return "¡¡ He conseguido un nuevo record '" + std::to_string(score) + "' puntos !!\n" +

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
-#include "platform/ScreenStack.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/ScreenStack.h"
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
 #include "src/resource/SizeFamilies.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
+#include "platform/app/Services.h"
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
 #include "src/States/ProductShare.h"

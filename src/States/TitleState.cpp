@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/AssetStore.h"
-#include "platform/Engine.h"
-#include "platform/GlyphFont.h"
-#include "platform/RuntimeHints.h"
-#include "platform/Services.h"
-#include "platform/SheetSprite.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/scene/Engine.h"
+#include "platform/text/GlyphFont.h"
+#include "platform/app/RuntimeHints.h"
+#include "platform/app/Services.h"
+#include "platform/scene/SheetSprite.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace platform {
 class GlyphFont;

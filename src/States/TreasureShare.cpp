@@ -1,7 +1,7 @@
 #include "src/States/TreasureShare.h"
 
-#include "platform/BuildSettings.h"
-#include "platform/ShareSheet.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/app/ShareSheet.h"
 
 std::string TreasureShare::message(const std::string& museumText) {
     return "¡¡ Se ha encontrado un nuevo tesoro !!: '" + museumText + "'\n" + "Consíguelos tú también en " +

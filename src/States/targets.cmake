@@ -5,5 +5,5 @@ file(GLOB _ralvoria_screens_sources CONFIGURE_DEPENDS
 list(FILTER _ralvoria_screens_sources EXCLUDE REGEX "/src/States/(GameState|CollisionMap)\\.cpp$")
 add_library(ralvoria_screens STATIC ${_ralvoria_screens_sources})
 target_include_directories(ralvoria_screens PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ralvoria_screens PUBLIC ralvoria_core ralvoria_resource ralvoria_items kovl platform_engine
+target_link_libraries(ralvoria_screens PUBLIC ralvoria_core ralvoria_resource ralvoria_items kovl platform_scene platform_text platform_collision
                       ralvoria_options $<TARGET_NAME_IF_EXISTS:ralvoria_level>)

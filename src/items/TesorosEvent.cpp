@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/GameBackend.h"
+#include "platform/backend/GameBackend.h"
 #include "src/items/core/Inventory.h"
 
 namespace items {

@@ -29,5 +29,5 @@ add_library(ralvoria_levelmap STATIC
     src/States/CollisionMap.cpp
 )
 target_include_directories(ralvoria_levelmap PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ralvoria_levelmap PUBLIC platform_pathfinding platform_engine ralvoria_resource
+target_link_libraries(ralvoria_levelmap PUBLIC platform_space platform_scene platform_text platform_collision ralvoria_resource
                                         ralvoria_options PRIVATE nlohmann_json::nlohmann_json)

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/AssetStore.h"
+#include "platform/assets/AssetStore.h"
 #include "src/resource/Asset.h"
 
 namespace resource {

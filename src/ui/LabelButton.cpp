@@ -1,7 +1,7 @@
 #include "src/ui/LabelButton.h"
 
-#include "platform/GlyphText.h"
-#include "platform/Pointer.h"
+#include "platform/text/GlyphText.h"
+#include "platform/scene/Pointer.h"
 
 LabelButton::LabelButton(const platform::Pointer& pointer, float x, float y, const platform::Texture* picture,
                          int frameWidth, int frameHeight)

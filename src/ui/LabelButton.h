@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/SheetSprite.h"
+#include "platform/scene/SheetSprite.h"
 
 namespace platform {
 class GlyphFont;

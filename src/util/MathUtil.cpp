@@ -1,6 +1,6 @@
 #include "src/util/MathUtil.h"
 
-#include "platform/Random.h"
+#include "platform/app/Random.h"
 #include "src/GlobalData.h"
 #include "src/util/randomBetween.h"
 

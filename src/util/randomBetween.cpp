@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Random.h"
+#include "platform/app/Random.h"
 #include "src/GlobalData.h"
 
 namespace util {

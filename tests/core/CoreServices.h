@@ -6,14 +6,14 @@
 #include <span>
 #include <string>
 
-#include "platform/AssetStore.h"
-#include "platform/ClockTimerScheduler.h"
-#include "platform/Lifecycle.h"
-#include "platform/MainThreadQueue.h"
-#include "platform/ManualClock.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
-#include "platform/TextFieldHost.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/app/Lifecycle.h"
+#include "platform/app/MainThreadQueue.h"
+#include "platform/time/ManualClock.h"
+#include "platform/app/Random.h"
+#include "platform/app/Services.h"
+#include "platform/app/TextFieldHost.h"
 #include "platform/testing/CallJournal.h"
 #include "platform/testing/FakeAudioOutput.h"
 #include "platform/testing/FakeDeviceQuery.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/BuildSettings.h"
-#include "platform/Engine.h"
-#include "platform/Screen.h"
-#include "platform/ScreenStack.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/ScreenStack.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundManager.h"

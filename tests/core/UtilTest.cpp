@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/Random.h"
+#include "platform/app/Random.h"
 #include "src/GlobalData.h"
 #include "src/util/MathUtil.h"
 #include "src/util/randomBetween.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/app/Random.h"
 #include "platform/testing/FakeDeviceQuery.h"
 #include "src/GlobalData.h"
 #include "src/World.h"

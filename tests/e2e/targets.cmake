@@ -14,3 +14,10 @@ ralvoria_test(frontend_e2e_tests
     SOURCES tests/e2e/FrontEndRunTest.cpp
             tests/e2e/FrontEndTourTest.cpp
     LIBS e2e_support)
+# The real game run headless from the menu into the level: walking, the stick's pick-up and its button.
+ralvoria_test(level_e2e_tests
+    SOURCES tests/e2e/LevelRunTest.cpp
+    LIBS e2e_support)
+ralvoria_test(app_tests
+    SOURCES tests/e2e/AppRunTest.cpp
+    LIBS e2e_support)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/AudioChannel.h"
+#include "platform/audio/AudioChannel.h"
 
 namespace platform {
 

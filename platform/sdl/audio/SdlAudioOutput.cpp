@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/MainThreadQueue.h"
+#include "platform/app/MainThreadQueue.h"
 #include "platform/sdl/audio/SdlAudioChannel.h"
 #include "platform/sdl/audio/SdlAudioClip.h"
 #include "platform/sdl/audio/SdlPlayback.h"

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioOutput.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/PathFinder.h"
-#include "platform/Point.h"
+#include "platform/space/PathFinder.h"
+#include "platform/space/Point.h"
 
 namespace platform {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "src/KOVL/media/FileSoundLoader.h"
 
-#include "platform/AudioClip.h"
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
 #include "src/KOVL/media/LoadingChannel.h"
 
 namespace kovl {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ClockTimer.h"
+#include "platform/time/ClockTimer.h"
 #include "src/KOVL/media/FileLoad.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "src/KOVL/media/LoadingChannel.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace kovl {
 

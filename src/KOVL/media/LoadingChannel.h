@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/AudioChannel.h"
+#include "platform/audio/AudioChannel.h"
 
 namespace platform {
 class AudioClip;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/AudioChannel.h"
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioOutput.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/FileSoundLoader.h"
 #include "src/KOVL/media/SoundCategory.h"

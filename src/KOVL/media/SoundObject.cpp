@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioOutput.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
 #include "src/KOVL/media/FileLoad.h"
 #include "src/KOVL/media/FileSoundLoader.h"
 #include "src/KOVL/media/LoadingChannel.h"

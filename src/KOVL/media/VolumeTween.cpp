@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/AudioChannel.h"
+#include "platform/audio/AudioChannel.h"
 #include "src/KOVL/timer/XTimer.h"
 
 namespace kovl {

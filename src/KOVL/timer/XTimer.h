@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ClockTimer.h"
+#include "platform/time/ClockTimer.h"
 
 namespace kovl {
 

@@ -1,0 +1,25 @@
+# Test support: a renderer that records its calls, a font rasterizer of boxes, recording fakes of
+# the sound output and of the runtime services.
+add_library(platform_testing STATIC
+    platform/testing/FakeFontRasterizer.cpp
+    platform/testing/RecordingRenderer.cpp
+)
+target_link_libraries(platform_testing PUBLIC platform_video ralvoria_options)
+
+add_library(platform_testing_audio STATIC
+    platform/testing/FakeAudioChannel.cpp
+    platform/testing/FakeAudioClip.cpp
+    platform/testing/FakeAudioOutput.cpp
+)
+target_link_libraries(platform_testing_audio PUBLIC platform_audio ralvoria_options)
+
+add_library(platform_testing_services STATIC
+    platform/testing/CallJournal.cpp
+    platform/testing/FakeDeviceQuery.cpp
+    platform/testing/FakeNetworkInterfaces.cpp
+    platform/testing/FakeRuntimeHints.cpp
+    platform/testing/RecordingGameBackend.cpp
+    platform/testing/RecordingLinkOpener.cpp
+    platform/testing/RecordingShareSheet.cpp
+)
+target_link_libraries(platform_testing_services PUBLIC platform_app ralvoria_options)

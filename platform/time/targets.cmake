@@ -1,0 +1,9 @@
+# Clocks and timers: frame timers that advance with their owner's updates, and real-time timers
+# that fire between frames.
+add_library(platform_time STATIC
+    platform/time/ClockTimer.cpp
+    platform/time/ClockTimerScheduler.cpp
+    platform/time/FrameTimer.cpp
+    platform/time/FrameTimerList.cpp
+)
+target_link_libraries(platform_time PUBLIC platform_app ralvoria_options)

@@ -1,0 +1,93 @@
+#include "src/Entities/townsfolk/Carpintero_item.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/ScreenStack.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/level/LevelEvents.h"
+#include "src/Entities/level/LevelSounds.h"
+#include "src/Entities/townsfolk/Voluntario.h"
+#include "src/GlobalData.h"
+#include "src/KOVL/media/SoundManager.h"
+#include "src/States/GameState.h"
+#include "src/States/PopupState.h"
+#include "src/items/Carpintero.h"
+#include "src/items/IVoluntario.h"
+#include "src/items/core/Inventory.h"
+#include "src/resource/Resource_lv1.h"
+#include "src/resource/SoundNameTable.h"
+#include "src/util/truncDistance.h"
+
+namespace {
+
+constexpr float kCarpenterX = 15 * Entity::TILE;
+constexpr float kCarpenterY = 26 * Entity::TILE;
+constexpr float kVolunteerX = 16 * Entity::TILE;
+constexpr float kVolunteerY = 24 * Entity::TILE;
+
+void pushMessage(platform::Engine& engine, const char* text) {
+    auto& popup = static_cast<PopupState&>(engine.screens().push(std::make_unique<PopupState>()));
+    popup.mensaje(text);
+}
+
+}  // namespace
+
+Carpintero_item::Carpintero_item(unsigned tileX, unsigned tileY, int offsetX, int offsetY)
+    : Entity(tileX, tileY, offsetX, offsetY, 54, 62) {
+    loadPicture(resource::Resource_lv1::CARPINTERO);
+    // His feet.
+    setHitbox(54, 2, 0, 60);
+    addAnimation("idle", {0, 1}, 8, true);
+    play("idle");
+    items::Inventory::getInstance().add(items::GameObject::make<items::Carpintero>());
+    LevelSounds::add(resource::SoundNameTable::TOGGLE_ITEM);
+}
+
+void Carpintero_item::update(double elapsed) {
+    if (const Bruno* player = GlobalData::GetInstance()->PLAYER()) {
+        const platform::Point mine = centre();
+        const platform::Point theirs = player->centre();
+        distancia = util::truncDistance(mine.x, mine.y, theirs.x, theirs.y);
+        const items::Inventory& inventory = items::Inventory::getInstance();
+        if ((distancia < MAX_DISTANCE || overlaps(*player)) &&
+            !inventory.status(items::Carpintero::KEY, items::Carpintero::FOUND) &&
+            inventory.status(items::IVoluntario::KEY, items::IVoluntario::FOUND)) {
+            found();
+        }
+    }
+    Entity::update(elapsed);
+}
+
+void Carpintero_item::found() {
+    GlobalData* data = GlobalData::GetInstance();
+    kovl::SoundManager::play(std::string(resource::SoundNameTable::TOGGLE_ITEM.name));
+    if (GameState* level = data->GAMESTATE()) {
+        level->emitParticles("coin-shatter", x, y);
+    }
+    items::Inventory& inventory = items::Inventory::getInstance();
+    inventory.toggleState(items::Carpintero::KEY, items::Carpintero::FOUND);
+    inventory.toggleState(items::Carpintero::KEY, items::Carpintero::MISSING);
+    // The last pushed is read first: the boy's call, then the carpenter's answer.
+    if (platform::Engine* engine = data->engine()) {
+        pushMessage(*engine, kAnswer);
+        pushMessage(*engine, kCall);
+    }
+    showFrame(0);
+    timers().start(kWalkDelay, [this] { goVoluntario(); });
+    LevelEvents::tesoros("Carpintero");
+}
+
+void Carpintero_item::goVoluntario() {
+    x = kCarpenterX;
+    y = kCarpenterY;
+    GameState* level = GlobalData::GetInstance()->GAMESTATE();
+    if (level != nullptr && level->voluntario != nullptr) {
+        Voluntario& volunteer = *level->voluntario;
+        volunteer.x = kVolunteerX;
+        volunteer.y = kVolunteerY;
+        volunteer.flipX = true;
+        volunteer.play("move");
+    }
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/Entities/hazards/DogHazardStage.h"
+
+namespace doghazards {
+namespace {
+
+using resource::Resource;
+
+class RalvoTest : public DogHazardStage {};
+
+struct RangeCase {
+    int scaleFactor;
+    int gapTiles;  // how far right of the dog the player stands, on the same row
+    bool follows;
+};
+
+class RalvoRangeTest : public DogHazardStage, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RalvoRangeTest, FollowsOnlyWithinSixHundredPixelsTimesTheScaleFactor) {
+    const RangeCase& c = GetParam();
+    GlobalData::GetInstance()->setSCALE_FACTOR(static_cast<std::uint32_t>(c.scaleFactor));
+    buildAt({10 + c.gapTiles, 10});
+    Ralvo& dog = dogAt({10, 10});
+    EXPECT_DOUBLE_EQ(dog.followRange(), 600.0 * c.scaleFactor);
+
+    frames();
+
+    if (c.follows) {
+        EXPECT_FLOAT_EQ(dog.velocity.x, 120);
+        EXPECT_GT(dog.x, 320);
+    } else {
+        EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+        EXPECT_FLOAT_EQ(dog.x, 320);
+        EXPECT_EQ(popup(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, RalvoRangeTest,
+                         ::testing::Values(RangeCase{1, 17, true}, RangeCase{1, 20, false},
+                                           RangeCase{2, 20, true}, RangeCase{3, 20, true}));
+
+struct WalkCase {
+    World::TilePosition player;
+    platform::Point velocity;
+    const char* animation;
+    bool mirrored;
+};
+
+class RalvoWalkTest : public DogHazardStage, public ::testing::WithParamInterface<WalkCase> {};
+
+// The sheet's walking picture faces left: heading right draws it mirrored.
+TEST_P(RalvoWalkTest, WalksTowardThePlayersTileWithItsWalkingPicture) {
+    const WalkCase& c = GetParam();
+    buildAt(c.player);
+    Ralvo& dog = dogAt({10, 10});
+
+    frames();
+
+    EXPECT_FLOAT_EQ(dog.velocity.x, c.velocity.x);
+    EXPECT_FLOAT_EQ(dog.velocity.y, c.velocity.y);
+    EXPECT_EQ(dog.animation(), c.animation);
+    EXPECT_EQ(dog.flipX, c.mirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, RalvoWalkTest,
+                         ::testing::Values(WalkCase{{14, 10}, {120, 0}, "walk_left", true},
+                                           WalkCase{{6, 10}, {-120, 0}, "walk_left", false},
+                                           WalkCase{{10, 14}, {0, 120}, "walk_down", false},
+                                           WalkCase{{10, 6}, {0, -120}, "walk_up", false}));
+
+TEST_F(RalvoTest, FirstStepBarksAndIntroducesTheDogOnce) {
+    buildAt({14, 10});
+    Ralvo& dog = dogAt({10, 10});
+    EXPECT_FALSE(dog.greeted());
+
+    frames();
+
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_NE(popup()->messageText(), nullptr);
+    EXPECT_EQ(popup()->messageText()->text(),
+              "¡¡ Es Ralvo !! Te defenderá de\nlos enemigos si anda\ncerca tuya");
+    EXPECT_TRUE(dog.greeted());
+    EXPECT_EQ(plays(Resource::LADRIDO), 1);
+
+    closePopup();
+    dog.beginFight();
+    runFor(3.5);
+    dog.placeAt(10 * 32, 10 * 32);
+    runFor(1);
+
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(plays(Resource::LADRIDO), 1);
+}
+
+TEST_F(RalvoTest, OnThePlayersTileStandsIdleUntilHeLeavesThenGreets) {
+    buildAt({29, 40});
+    Ralvo& dog = dogAt({29, 40});
+
+    frames(5);
+
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_FALSE(dog.greeted());
+    EXPECT_EQ(dog.animation(), "idle_down");
+    EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+    EXPECT_FLOAT_EQ(dog.velocity.y, 0);
+
+    placePlayer({29, 43});
+    frames();
+
+    EXPECT_TRUE(dog.greeted());
+    EXPECT_NE(popup(), nullptr);
+}
+
+TEST_F(RalvoTest, FightHidesTheDogForThreeSecondsThenSendsItToOneOfItsPlaces) {
+    buildAt({40, 10});
+    Ralvo& dog = dogAt({40, 12});
+    frames();
+    closePopup();
+
+    dog.beginFight();
+    EXPECT_FLOAT_EQ(dog.alpha, 0);
+    EXPECT_EQ(dog.current_state, Ralvo::kAttacking);
+    EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+    EXPECT_FLOAT_EQ(dog.velocity.y, 0);
+
+    runFor(2.9);
+    EXPECT_FLOAT_EQ(dog.alpha, 0);
+    EXPECT_EQ(dog.current_state, Ralvo::kAttacking);
+
+    int waited = 0;
+    while (dog.alpha == 0 && waited++ < 30) {
+        frames();
+    }
+    EXPECT_FLOAT_EQ(dog.alpha, 1);
+    EXPECT_EQ(dog.current_state, Ralvo::kNormal);
+    const World::TilePosition place{static_cast<int>(dog.x) / 32, static_cast<int>(dog.y) / 32};
+    EXPECT_FLOAT_EQ(dog.x, static_cast<float>(place.column * 32));
+    EXPECT_FLOAT_EQ(dog.y, static_cast<float>(place.row * 32));
+    EXPECT_NE(std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(), place),
+              World::RALVO_POSITIONS_LEVEL1.end());
+}
+
+TEST_F(RalvoTest, TheFightTimerPausesWhileAPopupCoversTheLevel) {
+    buildAt({40, 10});
+    Ralvo& dog = dogAt({40, 12});
+    frames();
+    closePopup();
+    dog.beginFight();
+    runFor(2);
+
+    rig.engine.screens().push(std::make_unique<PopupState>());
+    runFor(2);
+    EXPECT_FLOAT_EQ(dog.alpha, 0);
+
+    closePopup();
+    runFor(1.2);
+    EXPECT_FLOAT_EQ(dog.alpha, 1);
+}
+
+TEST_F(RalvoTest, FightCloudScufflesThenSettlesAndIsGoneAfterAboutFiveSeconds) {
+    buildAt({5, 5});
+    auto& cloud = scene->sorted->add(std::make_unique<ralvoBritishFight>(300.0f, 400.0f));
+    EXPECT_FLOAT_EQ(cloud.x, 300);
+    EXPECT_FLOAT_EQ(cloud.y, 400);
+    EXPECT_FLOAT_EQ(cloud.width, 55);
+    EXPECT_FLOAT_EQ(cloud.height, 36);
+    EXPECT_EQ(cloud.animation(), "fight_start");
+
+    runFor(1.3);
+    EXPECT_EQ(cloud.animation(), "fight_start");
+    runFor(0.3);
+    EXPECT_EQ(cloud.animation(), "fight_end");
+
+    runFor(3.0);
+    EXPECT_TRUE(cloud.exists);
+    runFor(0.6);
+    EXPECT_FALSE(cloud.exists);
+}
+
+}  // namespace
+}  // namespace doghazards

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/text/GlyphText.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/hazards/Bruno_hunde.h"
+#include "src/Entities/soldiers/Enemy.h"
+#include "src/Entities/hazards/Perraco.h"
+#include "src/Entities/dog/Ralvo.h"
+#include "src/Entities/hazards/RataH.h"
+#include "src/Entities/hazards/RataV.h"
+#include "src/Entities/dog/ralvoBritishFight.h"
+#include "src/Entities/level/sortedGroup.h"
+#include "src/States/GameState.h"
+#include "src/States/PopupState.h"
+#include "tests/States/level/LevelRig.h"
+
+namespace {
+
+using level_test::LevelRig;
+
+template <class T>
+std::vector<T*> membersOfType(platform::SceneGroup& group) {
+    std::vector<T*> found;
+    group.forEachMember([&](platform::SceneObject& member) {
+        if (auto* typed = dynamic_cast<T*>(&member)) {
+            found.push_back(typed);
+        }
+    });
+    return found;
+}
+
+TEST(DogAndHazardsInLevel, TheLevelBuildsTheDogTheStrayDogTheRatsAndTheDrowningSpot) {
+    LevelRig rig;
+    GameState& level = rig.enterLevel();
+
+    const auto dogs = membersOfType<Ralvo>(level.sGroup());
+    ASSERT_EQ(dogs.size(), 1u);
+    EXPECT_EQ(level.ralvo(), dogs.front());
+    EXPECT_EQ(dogs.front()->current_state, Ralvo::kNormal);
+    EXPECT_FLOAT_EQ(dogs.front()->alpha, 1);
+    const World::TilePosition place{static_cast<int>(dogs.front()->x) / 32,
+                                    static_cast<int>(dogs.front()->y) / 32};
+    EXPECT_NE(std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(), place),
+              World::RALVO_POSITIONS_LEVEL1.end());
+
+    const auto strays = membersOfType<Perraco>(level.sGroup());
+    ASSERT_EQ(strays.size(), 1u);
+    EXPECT_FLOAT_EQ(strays.front()->x, 21 * 32);
+    EXPECT_FLOAT_EQ(strays.front()->y, 30 * 32);
+    EXPECT_EQ(strays.front()->ToX, 24u * 32);
+
+    const auto rats = membersOfType<RataH>(level.sGroup());
+    ASSERT_EQ(rats.size(), World::RATS_POSITIONS_LEVEL1.size());
+    for (const World::RatRun& run : World::RATS_POSITIONS_LEVEL1) {
+        SCOPED_TRACE(run.column);
+        const auto rat = std::find_if(rats.begin(), rats.end(), [&](const RataH* candidate) {
+            return candidate->FromX == static_cast<unsigned>(run.column * 32) &&
+                   candidate->FromY == static_cast<unsigned>(run.row * 32);
+        });
+        ASSERT_NE(rat, rats.end());
+        EXPECT_EQ((*rat)->Target, static_cast<unsigned>(run.end * 32));
+        EXPECT_EQ(dynamic_cast<RataV*>(*rat) != nullptr, run.direction == "vertical");
+        EXPECT_EQ((*rat)->STATE, RataH::kWaiting);
+    }
+
+    const auto spots = membersOfType<Bruno_hunde>(level.members());
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_FLOAT_EQ(spots.front()->x, 45 * 32 - 25);
+    EXPECT_FLOAT_EQ(spots.front()->y, 49 * 32 + 10);
+}
+
+int plays(const LevelRig& rig, const resource::Asset& sound) {
+    return rig.plays(sound);
+}
+
+PopupState* popupOnTop(LevelRig& rig) {
+    return dynamic_cast<PopupState*>(rig.top());
+}
+
+TEST(DogAndHazardsInLevel, AGreetingInTheFirstFrameComesAfterTheHelpPicture) {
+    LevelRig rig;
+    GameState& level = rig.enterLevel();
+    Bruno& player = *rig.data->PLAYER();
+    level.ralvo()->placeAt(player.x + 3 * 32, player.y);
+
+    rig.frame();
+    ASSERT_NE(popupOnTop(rig), nullptr);
+    EXPECT_TRUE(popupOnTop(rig)->isHelp);
+
+    rig.tap(1, 1);
+    rig.frame();
+    ASSERT_NE(popupOnTop(rig), nullptr);
+    EXPECT_FALSE(popupOnTop(rig)->isHelp);
+    ASSERT_NE(popupOnTop(rig)->messageText(), nullptr);
+    EXPECT_EQ(popupOnTop(rig)->messageText()->text(), Ralvo::kGreeting);
+}
+
+TEST(DogAndHazardsInLevel, FightCloudGrowlsAtOnceAndTheSoldierCriesOnceWhenTheDustRises) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    level.ralvo()->placeAt(0, 0);
+    while (popupOnTop(rig) != nullptr) {
+        rig.tap(1, 1);
+        rig.frame();
+    }
+    const int growls = plays(rig, resource::Resource::GRUNIDO);
+    ralvoBritishFight& cloud = level.sGroup().add(std::make_unique<ralvoBritishFight>(100.0f, 100.0f));
+    EXPECT_EQ(plays(rig, resource::Resource::GRUNIDO), growls + 1);
+
+    rig.frames(80);
+    EXPECT_EQ(plays(rig, resource::Resource::HIT_ENEMY), 0);
+    rig.frames(20);
+    EXPECT_EQ(plays(rig, resource::Resource::HIT_ENEMY), 1);
+    rig.frames(200);
+    EXPECT_EQ(plays(rig, resource::Resource::HIT_ENEMY), 1);
+    EXPECT_FALSE(cloud.exists);
+}
+
+TEST(DogAndHazardsInLevel, ADogThatMeetsASoldierFightsItOnceAndTurnsUpAtOneOfItsPlaces) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    Ralvo& dog = *level.ralvo();
+    Bruno& player = *rig.data->PLAYER();
+    const auto soldiers = membersOfType<Enemy>(level.sGroup());
+    // A soldier far from the boy, so the dog stands still beside it.
+    const auto far = std::find_if(soldiers.begin(), soldiers.end(), [&](const Enemy* soldier) {
+        return std::abs(soldier->x - player.x) + std::abs(soldier->y - player.y) > 1000;
+    });
+    ASSERT_NE(far, soldiers.end());
+    Enemy& soldier = **far;
+    while (popupOnTop(rig) != nullptr) {
+        rig.tap(1, 1);
+        rig.frame();
+    }
+    dog.placeAt(soldier.x + 2, soldier.y + 2);
+    const auto enemiesBefore = World::TOTAL_ENEMIES;
+
+    rig.frame();
+
+    EXPECT_FALSE(soldier.exists);
+    EXPECT_EQ(World::TOTAL_ENEMIES, enemiesBefore - 1);
+    EXPECT_FLOAT_EQ(dog.alpha, 0);
+    EXPECT_EQ(dog.current_state, Ralvo::kAttacking);
+    EXPECT_EQ(membersOfType<ralvoBritishFight>(level.sGroup()).size(), 1u);
+
+    int waited = 0;
+    while (dog.alpha == 0 && waited++ < 4 * 60) {
+        rig.frame();
+    }
+    EXPECT_GT(waited, 2 * 60);
+    EXPECT_FLOAT_EQ(dog.alpha, 1);
+    EXPECT_EQ(dog.current_state, Ralvo::kNormal);
+    const World::TilePosition place{static_cast<int>(dog.x) / 32, static_cast<int>(dog.y) / 32};
+    EXPECT_NE(std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(), place),
+              World::RALVO_POSITIONS_LEVEL1.end());
+    EXPECT_EQ(World::TOTAL_ENEMIES, enemiesBefore - 1) << "no second fight while hidden";
+}
+
+TEST(DogAndHazardsInLevel, RatsSqueakFromTheStartOfTheLevel) {
+    LevelRig rig;
+    rig.enterLevel();
+    EXPECT_TRUE(rig.played(resource::Resource::RATA_SQUEAK));
+}
+
+}  // namespace

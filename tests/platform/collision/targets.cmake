@@ -1,0 +1,3 @@
+ralvoria_test(collision_tests
+    SOURCES tests/platform/collision/CollisionTest.cpp
+    LIBS platform_collision platform_testing)

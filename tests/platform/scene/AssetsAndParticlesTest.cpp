@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/ParticleBurst.h"
+#include "platform/app/Random.h"
+#include "platform/video/TextureCache.h"
+#include "platform/scene/ViewCamera.h"
+#include "platform/testing/RecordingRenderer.h"
+#include "platform/testing/RecordingTexture.h"
+#include "tests/platform/scene/EngineRig.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::uint8_t> pngHeader(int width, int height) {
+    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (int value : {width, height}) {
+        for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+    return bytes;
+}
+
+TEST(RecordingRendererTest, DecodesThePngSizeAndRefusesOtherBytes) {
+    RecordingRenderer renderer;
+    auto texture = renderer.decodeTexture(pngHeader(633, 340));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 633);
+    EXPECT_EQ(texture->height(), 340);
+    std::vector<std::uint8_t> notPng{'G', 'I', 'F', '8', '9', 'a'};
+    EXPECT_EQ(renderer.decodeTexture(notPng), nullptr);
+    auto truncated = pngHeader(10, 10);
+    truncated.resize(20);
+    EXPECT_EQ(renderer.decodeTexture(truncated), nullptr);
+    EXPECT_EQ(renderer.createTexture(std::vector<std::uint8_t>(15), 2, 2), nullptr);
+}
+
+TEST(TextureCacheTest, DecodesEachPictureOnceAndReportsAFailingOneOnce) {
+    testing::MapAssets assets;
+    assets.files["assets/coin.png"] = pngHeader(55, 42);
+    assets.files["assets/broken.png"] = {1, 2, 3};
+    RecordingRenderer renderer;
+    TextureCache cache(assets, renderer);
+
+    const Texture* coin = cache.get("assets/coin.png");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(cache.get("assets/coin.png"), coin);
+    EXPECT_EQ(coin->width(), 55);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.get("assets/broken.png"), nullptr);
+    EXPECT_EQ(cache.get("assets/broken.png"), nullptr);
+    EXPECT_EQ(cache.get("assets/missing.png"), nullptr);
+    std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 2);
+    EXPECT_NE(logged.find("assets/broken.png"), std::string::npos);
+    EXPECT_NE(logged.find("assets/missing.png"), std::string::npos);
+    EXPECT_EQ(renderer.decodes(), 2);
+}
+
+class ParticleBurstTest : public ::testing::Test {
+  protected:
+    ParticleBurst::Settings coinShatter() {
+        ParticleBurst::Settings settings;
+        settings.bursts = 2;
+        settings.particlesPerBurst = 3;
+        settings.offset = {5, 14};
+        settings.velocity = {-50, 80};
+        settings.lifetime = {0.5, 1};
+        settings.startColor = {0.4f, 0.3f, 0, 1, 0.8f, 0.2f};
+        settings.endColor = {0.9f, 0.5f, 0, 0.8f, 0.6f, 0.2f};
+        return settings;
+    }
+    RecordingTexture picture{4, 4};
+    Random random{3};
+    ViewCamera camera{800, 480};
+};
+
+TEST_F(ParticleBurstTest, EmitsAdditiveParticlesWithinTheRangesThatFadeOutAndDie) {
+    ParticleBurst burst("coin-shatter", &picture, coinShatter(), random);
+    EXPECT_EQ(burst.name(), "coin-shatter");
+    burst.emit(100, 200);
+    EXPECT_EQ(burst.liveParticles(), 3);
+    RecordingRenderer renderer;
+    burst.draw(renderer, camera);
+    auto draws = renderer.callsOf(RecordingRenderer::Call::Kind::Texture);
+    ASSERT_EQ(draws.size(), 3u);
+    for (const auto& draw : draws) {
+        EXPECT_EQ(draw.blend, BlendMode::Additive);
+        EXPECT_GE(draw.target.x, 105);
+        EXPECT_LE(draw.target.x, 114);
+        EXPECT_FLOAT_EQ(draw.style.alpha, 1);
+        EXPECT_GE(draw.style.tint.r, 102);  // red between 0.4 and 1
+        EXPECT_LE(draw.style.tint.b, 51);
+    }
+    burst.update(0.25);
+    renderer.forget();
+    burst.draw(renderer, camera);
+    for (const auto& draw : renderer.callsOf(RecordingRenderer::Call::Kind::Texture)) {
+        EXPECT_LT(draw.style.alpha, 1);
+        EXPECT_GT(draw.style.alpha, 0.4f);
+    }
+    burst.update(1.0);
+    EXPECT_EQ(burst.liveParticles(), 0);
+}
+
+TEST_F(ParticleBurstTest, AFullPoolReusesTheOldestBurst) {
+    ParticleBurst burst("coin-shatter", &picture, coinShatter(), random);
+    burst.emit(0, 0);
+    burst.update(0.1);
+    burst.emit(300, 0);
+    burst.emit(600, 0);  // both bursts are in flight: the first one is taken again
+    EXPECT_EQ(burst.liveParticles(), 6);
+    RecordingRenderer renderer;
+    burst.draw(renderer, camera);
+    int nearOrigin = 0;
+    for (const auto& draw : renderer.callsOf(RecordingRenderer::Call::Kind::Texture)) {
+        nearOrigin += draw.target.x < 100 ? 1 : 0;
+    }
+    EXPECT_EQ(nearOrigin, 0);
+}
+
+}  // namespace
+}  // namespace platform

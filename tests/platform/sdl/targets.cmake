@@ -1,0 +1,16 @@
+ralvoria_test(sdl_tests
+    SOURCES tests/platform/sdl/AppOptionsTest.cpp
+            tests/platform/sdl/OfflineScoreFileTest.cpp
+            tests/platform/sdl/SdlDesktopServicesTest.cpp
+            tests/platform/sdl/SdlEventPumpTest.cpp
+            tests/platform/sdl/SdlFontRasterizerTest.cpp
+            tests/platform/sdl/SdlRendererTest.cpp
+            tests/platform/sdl/SdlTextFieldHostTest.cpp
+            tests/platform/sdl/TouchScriptTest.cpp
+    LIBS platform_sdl_base)
+target_compile_definitions(sdl_tests PRIVATE
+    RALVORIA_TEST_MAIN_FONT="/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf")
+
+ralvoria_test(sdl_runner_tests
+    SOURCES tests/platform/sdl/SdlRunnerTest.cpp
+    LIBS platform_sdl)

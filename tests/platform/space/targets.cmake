@@ -1,0 +1,3 @@
+ralvoria_test(path_finder_tests
+    SOURCES tests/platform/space/PathFinderTest.cpp
+    LIBS platform_space)

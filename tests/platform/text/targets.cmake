@@ -1,0 +1,3 @@
+ralvoria_test(text_tests
+    SOURCES tests/platform/text/TextTest.cpp
+    LIBS platform_text platform_testing)

@@ -1,0 +1,7 @@
+ralvoria_test(asset_table_tests
+    SOURCES tests/resource/AssetTablesTest.cpp
+    LIBS ralvoria_resource)
+
+ralvoria_test(positional_sound_tests
+    SOURCES tests/resource/PositionalSoundTest.cpp
+    LIBS ralvoria_resource platform_testing_audio)
