@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Screen.h"
+#include "src/States/ResultsPieces.h"
 
 namespace platform {
 class GlyphFont;
@@ -21,10 +22,8 @@ class MuseumView;
 // sharing on Android and holds the museum view, opened by a tap on a treasure. Its exit button
 // closes the museum view, or ends the level for good: counters reset, every sound stopped, the
 // level disposed and the splash screen shown.
-class GameOverState : public platform::Screen {
+class GameOverState : public platform::Screen, public ResultsPieces {
   public:
-    static constexpr const char* kScoreBoard = "clasificacion";
-    static constexpr const char* kTreasureBoard = "tesoros";
     static constexpr double kFadeInSeconds = 1.0;
 
     GameOverState();
@@ -35,8 +34,8 @@ class GameOverState : public platform::Screen {
     // then updates the members.
     void update(double elapsed) override;
 
-    // Sends the score to the leaderboard under the device identifier; no answer is awaited.
-    void postScore(const std::string& leaderboard, std::int64_t score);
+    platform::Screen& screen() override { return *this; }
+    void postScore(const std::string& leaderboard, std::int64_t score) override;
     // The share button's action: the treasure shown while the museum is open, else the score.
     void sharing();
     // The exit button's action.
@@ -44,29 +43,9 @@ class GameOverState : public platform::Screen {
 
     // The museum view's steps (MuseumView).
     void revisaInventario();
-    void showMuseo();
-    void showBocadillo();
+    void showMuseo() override;
+    void showBocadillo() override;
     void hideMuseo();
-
-    bool onMuseo = false;
-    // The treasure button last tapped in the museum; null outside it.
-    LabelButton* itemSelected = nullptr;
-    int totalTesoros = 0;
-
-    // The screen's objects, in paint order; the share button exists on Android only.
-    platform::SheetSprite* background = nullptr;
-    platform::SheetSprite* museo_back = nullptr;
-    platform::SheetSprite* bannerTesoros = nullptr;
-    platform::SheetSprite* hr = nullptr;
-    platform::SheetSprite* title = nullptr;
-    platform::SheetSprite* itemsp = nullptr;
-    platform::GlyphText* scoreText = nullptr;
-    platform::GlyphText* enemiesText = nullptr;
-    platform::SheetSprite* silueta2 = nullptr;
-    platform::SheetSprite* silueta3 = nullptr;
-    platform::SheetSprite* silueta1 = nullptr;
-    LabelButton* salir_btn = nullptr;
-    LabelButton* share_Btn = nullptr;
 
     MuseumView& museum() const { return *museum_; }
 

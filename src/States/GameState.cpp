@@ -4,56 +4,56 @@
 #include <iostream>
 #include <string>
 
-#include "platform/collision/CollideTest.h"
-#include "platform/scene/Engine.h"
-#include "platform/text/GlyphText.h"
-#include "platform/collision/OverlapTest.h"
-#include "platform/scene/ParticleBurst.h"
-#include "platform/space/PathFinder.h"
 #include "platform/app/RuntimeHints.h"
-#include "platform/scene/ScreenStack.h"
 #include "platform/app/Services.h"
+#include "platform/collision/CollideTest.h"
+#include "platform/collision/OverlapTest.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ParticleBurst.h"
+#include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/TileLayer.h"
 #include "platform/scene/ViewCamera.h"
-#include "src/Entities/props/Almacen.h"
-#include "src/Entities/pickups/BarrilRoto.h"
-#include "src/Entities/level/BossStage.h"
-#include "src/Entities/pickups/Botella_item.h"
-#include "src/Entities/player/Bruno.h"
+#include "platform/space/PathFinder.h"
+#include "platform/text/GlyphText.h"
+#include "src/Entities/allies/Spanish.h"
+#include "src/Entities/allies/Spanish_fire.h"
+#include "src/Entities/dog/Ralvo.h"
 #include "src/Entities/hazards/Bruno_hunde.h"
-#include "src/Entities/pickups/Cofre.h"
-#include "src/Entities/pickups/Coin.h"
+#include "src/Entities/hazards/Perraco.h"
+#include "src/Entities/hazards/RataH.h"
+#include "src/Entities/hazards/RataV.h"
 #include "src/Entities/hud/Controller.h"
-#include "src/Entities/soldiers/Enemy.h"
-#include "src/Entities/soldiers/Enemy_area.h"
-#include "src/Entities/pickups/Espadin_item.h"
-#include "src/Entities/pickups/Fulano_item.h"
-#include "src/Entities/pickups/Hacha_item.h"
-#include "src/Entities/player/Hit.h"
 #include "src/Entities/hud/HudPiece.h"
 #include "src/Entities/hud/Inventario_btn.h"
-#include "src/Entities/pickups/Jarron_item.h"
+#include "src/Entities/hud/Mapa_btn.h"
+#include "src/Entities/level/BossStage.h"
 #include "src/Entities/level/LevelReactions.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/level/LevelTextures.h"
+#include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/pickups/BarrilRoto.h"
+#include "src/Entities/pickups/Botella_item.h"
+#include "src/Entities/pickups/Cofre.h"
+#include "src/Entities/pickups/Coin.h"
+#include "src/Entities/pickups/Espadin_item.h"
+#include "src/Entities/pickups/Fulano_item.h"
+#include "src/Entities/pickups/Hacha_item.h"
+#include "src/Entities/pickups/Jarron_item.h"
 #include "src/Entities/pickups/Llave_item.h"
-#include "src/Entities/hud/Mapa_btn.h"
 #include "src/Entities/pickups/Mapa_item.h"
+#include "src/Entities/pickups/Pistolon_item.h"
+#include "src/Entities/pickups/Reloj_item.h"
+#include "src/Entities/pickups/Sable_item.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/player/Hit.h"
+#include "src/Entities/props/Almacen.h"
+#include "src/Entities/props/TownProps.h"
+#include "src/Entities/soldiers/Enemy.h"
+#include "src/Entities/soldiers/Enemy_area.h"
 #include "src/Entities/stick/Palo_bruno.h"
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/Entities/stick/Palo_item.h"
-#include "src/Entities/hazards/Perraco.h"
-#include "src/Entities/pickups/Pistolon_item.h"
-#include "src/Entities/dog/Ralvo.h"
-#include "src/Entities/hazards/RataH.h"
-#include "src/Entities/hazards/RataV.h"
-#include "src/Entities/pickups/Reloj_item.h"
-#include "src/Entities/pickups/Sable_item.h"
-#include "src/Entities/allies/Spanish.h"
-#include "src/Entities/allies/Spanish_fire.h"
-#include "src/Entities/props/TownProps.h"
-#include "src/Entities/level/sortedGroup.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CollisionMap.h"
@@ -289,7 +289,8 @@ std::unique_ptr<platform::GlyphText> GameState::createItems() {
     const World::TilePosition stickTile = World::PALO_POSITIONS_LEVEL1.at(static_cast<std::size_t>(
         util::randomBetween(0, static_cast<int>(World::PALO_POSITIONS_LEVEL1.size()) - 1)));
     Palo_item& stick = items->add(std::make_unique<Palo_item>(
-        stickTile.column, stickTile.row, std::span<const World::TilePosition>(World::PALO_POSITIONS_LEVEL1)));
+        stickTile.column, stickTile.row, std::span<const World::TilePosition>(World::PALO_POSITIONS_LEVEL1),
+        this));
     GlobalData::GetInstance()->setPALO_ITEM(&stick);
     createTreasures(*items);
     items->add(std::make_unique<Almacen>(30, 8, 10, 10));
@@ -487,6 +488,12 @@ void GameState::createControls() {
 
     joystick_ = &controlsGroup_->add(std::make_unique<Controller>());
     joystick_->setKnobOffset(kJoystickDeadZone);
+    joystick_->onSteer = [] {
+        Bruno* player = GlobalData::GetInstance()->PLAYER();
+        if (player != nullptr && player->HITTING) {
+            player->loadWalk();
+        }
+    };
     joystick_->move(kControlMargin, screenH - (joystick_->Joy().height + kControlMargin));
     World::JOYSTICK = joystick_;
 
@@ -568,8 +575,8 @@ void GameState::headBully() {
         enemiesText_ = nullptr;
     }
     const auto ratio = static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO());
-    auto icon = HudPiece::sprite(Resource_lv1::BULLY_ICO, static_cast<float>(engine().screenWidth() - 110), 10,
-                                 71, 55);
+    auto icon = HudPiece::sprite(Resource_lv1::BULLY_ICO, static_cast<float>(engine().screenWidth() - 110),
+                                 10, 71, 55);
     icon->scale = {ratio, ratio};
     bully_ico = &add(std::move(icon));
 

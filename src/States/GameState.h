@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/collision/HashGrid.h"
-#include "platform/video/Renderer.h"
 #include "platform/scene/Screen.h"
+#include "platform/video/Renderer.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/World.h"
 
 namespace platform {
@@ -35,7 +36,7 @@ class sortedGroup;
 // The one playable level: the town with its walls, its entities, the Hud and the four on-screen
 // controls. create() builds it, update() runs one frame of play while it is the top screen, and
 // destroy() ends it, once.
-class GameState : public platform::Screen {
+class GameState : public platform::Screen, public LevelServices {
   public:
     // What the level does when two of its entities meet: called for every overlapping pair of the
     // sorted group (in both orders) and for the player against each coin he runs into.
@@ -64,13 +65,16 @@ class GameState : public platform::Screen {
     platform::SheetSprite* bully_ico = nullptr;
     // Whether the boss stage has begun; set once, never cleared.
     bool final_boss = false;
+    bool bossStageBegun() const override { return final_boss; }
+    void markBossStage() override { final_boss = true; }
+    platform::Screen& screen() override { return *this; }
     // The bag button (also World::MOCHILA).
     Inventario_btn* mochila = nullptr;
     // The volunteer of the carpenter quest.
     Voluntario* voluntario = nullptr;
 
     // The group of the map's entities, painted by depth.
-    sortedGroup& sGroup() const { return *sGroup_; }
+    sortedGroup& sGroup() const override { return *sGroup_; }
     // The boy's dog; null before the level is built.
     Ralvo* ralvo() const { return ralvo_; }
     // The pick-ups tested against the player in their own updates (the stick among them).
@@ -81,23 +85,23 @@ class GameState : public platform::Screen {
     const std::vector<World::TilePosition>& tmpPos() const { return tmpPos_; }
     // The level's particle effect of that name ("coin-shatter") bursts at (x, y); an unknown name
     // does nothing.
-    void emitParticles(std::string_view name, float x, float y);
+    void emitParticles(std::string_view name, float x, float y) override;
 
     // The reaction of the frame's collision work; none by default.
     void setReaction(Reaction reaction) { reaction_ = std::move(reaction); }
 
     // The one label that shows a coin's value where it was taken; null once the boss stage removed it.
-    platform::GlyphText* coinText() const { return coinText_; }
+    platform::GlyphText* coinText() const override { return coinText_; }
     // Empties and hides the coin label.
-    void hideCoin();
+    void hideCoin() override;
     // Takes the coin label out of the level (the boss stage).
-    void removeCoinLabel();
+    void removeCoinLabel() override;
     // Reads the boss stage's map: a new LevelGrid and walkable list, and a new wall layer that the wall
     // test uses from this frame on. The town's layer stays, hidden, as a member. A map that cannot be
     // read keeps the town's walls.
-    void createMapFinal();
+    void createMapFinal() override;
     // The boss stage's Hud: the enemy icon and counter go, the boss icon and bar come.
-    void headBully();
+    void headBully() override;
 
     // The map reading, kept for the class: its text rows, LevelGrid and walkable list outlive a level.
     static CollisionMap& levelMap();

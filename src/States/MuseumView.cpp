@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/space/CellGrid.h"
 #include "platform/scene/Engine.h"
-#include "platform/text/GlyphText.h"
 #include "platform/scene/SceneGroup.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/SpriteGrow.h"
 #include "platform/scene/TweenRunner.h"
+#include "platform/space/CellGrid.h"
+#include "platform/text/GlyphText.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameOverState.h"
 #include "src/States/PictureSprite.h"
+#include "src/States/ResultsPieces.h"
 #include "src/World.h"
 #include "src/items/Botella.h"
 #include "src/items/Espadin.h"
@@ -115,7 +116,7 @@ MuseumView::Layout MuseumView::layoutFor(std::uint32_t scaleFactor) {
     }
 }
 
-MuseumView::MuseumView(GameOverState& results) : results_(results) {}
+MuseumView::MuseumView(ResultsPieces& results) : results_(results) {}
 
 MuseumView::~MuseumView() = default;
 
@@ -125,7 +126,7 @@ void MuseumView::buildGrid() {
     }
     built_ = true;
     const Layout layout = layoutFor(scaleFactor());
-    grid_ = &results_.add(
+    grid_ = &results_.screen().add(
         std::make_unique<platform::SceneGroup>(1, results_.bannerTesoros->y + layout.belowBannerTop));
     items::Inventory& inventory = items::Inventory::getInstance();
     // The first piece alone owns slot 0; every later owned piece takes the next slot.
@@ -140,11 +141,11 @@ void MuseumView::buildGrid() {
         }
         addButton(treasure, slot);
     }
-    results_.postScore(GameOverState::kTreasureBoard, results_.totalTesoros);
+    results_.postScore(ResultsPieces::kTreasureBoard, results_.totalTesoros);
 }
 
 void MuseumView::addButton(const Treasure& treasure, int slot) {
-    platform::Engine& engine = results_.engine();
+    platform::Engine& engine = results_.screen().engine();
     const Layout layout = layoutFor(scaleFactor());
     const platform::CellGrid cells(layout.columns, layout.cellWidth, layout.cellHeight, layout.gap,
                                    layout.gap);
@@ -191,17 +192,17 @@ void MuseumView::open() {
     slide(0, -results_.background->width, [this] { results_.showBocadillo(); });
     if (results_.share_Btn != nullptr) {
         // Above the bubble and its text.
-        results_.add(results_.members().release(*results_.share_Btn));
+        results_.screen().add(results_.screen().members().release(*results_.share_Btn));
     }
 }
 
 void MuseumView::addBubble() {
-    auto bubble = PictureSprite::make(results_.engine(),
+    auto bubble = PictureSprite::make(results_.screen().engine(),
                                       SizeFamilies::MUSEO_BOCA.at(static_cast<int>(scaleFactor())), 0, 0);
     bubble->x = static_cast<float>(GlobalData::GetInstance()->WIDTH()) - bubble->width -
                 kBubbleRightMargin * static_cast<float>(scaleFactor());
     bubble->y = kBubbleTop;
-    bubble_ = &results_.add(std::move(bubble));
+    bubble_ = &results_.screen().add(std::move(bubble));
 }
 
 void MuseumView::addText() {
@@ -215,7 +216,7 @@ void MuseumView::addText() {
     text->zoomed = false;
     text->tint = kTextColor;
     text->visible = false;
-    text_ = &results_.add(std::move(text));
+    text_ = &results_.screen().add(std::move(text));
 }
 
 void MuseumView::moveShareBelowBubble() {
@@ -242,11 +243,11 @@ void MuseumView::close() {
     // Both go at once; taking the bubble away with its text also drops its fade-in if the view
     // closes before the opening has ended.
     if (text_ != nullptr) {
-        results_.remove(*text_);
+        results_.screen().remove(*text_);
         text_ = nullptr;
     }
     if (bubble_ != nullptr) {
-        results_.remove(*bubble_);
+        results_.screen().remove(*bubble_);
         bubble_ = nullptr;
     }
     fadeResults(1);
@@ -285,7 +286,7 @@ void MuseumView::slide(float museumX, float backgroundX, platform::Tween::Callba
 
 void MuseumView::animate(platform::SceneObject& target, double seconds, platform::Tween::Values values,
                          platform::Tween::Callback onComplete) {
-    platform::TweenRunner& tweens = results_.engine().tweens();
+    platform::TweenRunner& tweens = results_.screen().engine().tweens();
     tweens.cancel(target);
     tweens.to(target, seconds, values, 0, std::move(onComplete));
 }

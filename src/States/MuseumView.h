@@ -19,7 +19,7 @@ namespace resource {
 struct SizeFamily;
 }
 
-class GameOverState;
+class ResultsPieces;
 class LabelButton;
 
 // The results screen's second view. The treasures found in the level stand as buttons on the
@@ -52,7 +52,7 @@ class MuseumView {
     static const std::array<Treasure, 9>& treasures();
     static Layout layoutFor(std::uint32_t scaleFactor);
 
-    explicit MuseumView(GameOverState& results);
+    explicit MuseumView(ResultsPieces& results);
     ~MuseumView();
     MuseumView(const MuseumView&) = delete;
     MuseumView& operator=(const MuseumView&) = delete;
@@ -87,7 +87,7 @@ class MuseumView {
     void animate(platform::SceneObject& target, double seconds, platform::Tween::Values values,
                  platform::Tween::Callback onComplete = {});
 
-    GameOverState& results_;
+    ResultsPieces& results_;
     std::shared_ptr<platform::GlyphFont> font_;  // kept while the text uses it
     platform::SceneGroup* grid_ = nullptr;
     platform::SheetSprite* bubble_ = nullptr;

@@ -3,7 +3,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/SheetSprite.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/hud/HudPiece.h"
 #include "src/GlobalData.h"
 #include "src/resource/SizeFamilies.h"
@@ -88,10 +87,8 @@ void Controller::update(double elapsed) {
 }
 
 void Controller::steerKnob() {
-    GlobalData* data = GlobalData::GetInstance();
-    Bruno* player = data != nullptr ? data->PLAYER() : nullptr;
-    if (player != nullptr && player->HITTING) {
-        player->loadWalk();
+    if (onSteer) {
+        onSteer();
     }
     knob_->x = KnobPos.x - knob_->width / 2;
     knob_->y = KnobPos.y - knob_->height / 2;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
-#include "platform/space/Point.h"
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/StageTouch.h"
+#include "platform/space/Point.h"
 #include "src/Entities/hud/ControlInfo.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ class Controller : public platform::SceneGroup {
     // The last touch point in screen pixels, and whether a touch is in progress.
     platform::Point KnobPos{};
     bool tocando = false;
+    // Runs each time the knob follows the touch; the level ends the player's strike stance with it.
+    std::function<void()> onSteer;
 
     platform::SheetSprite& Joy() const { return *joy_; }
     platform::SheetSprite& Knob() const { return *knob_; }

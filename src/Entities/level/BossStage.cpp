@@ -5,23 +5,24 @@
 #include <string>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
-#include "src/Entities/townsfolk/Asustado.h"
-#include "src/Entities/player/Bruno.h"
-#include "src/Entities/soldiers/Bully1.h"
-#include "src/Entities/townsfolk/Carpintero_item.h"
-#include "src/Entities/props/CarroBarriles.h"
-#include "src/Entities/soldiers/Enemy.h"
 #include "src/Entities/Entity.h"
+#include "src/Entities/dog/Ralvo.h"
+#include "src/Entities/level/LevelServices.h"
+#include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/props/CarroBarriles.h"
 #include "src/Entities/props/Npc.h"
+#include "src/Entities/soldiers/Bully1.h"
+#include "src/Entities/soldiers/Enemy.h"
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/Entities/stick/Palo_item.h"
-#include "src/Entities/dog/Ralvo.h"
+#include "src/Entities/townsfolk/Asustado.h"
+#include "src/Entities/townsfolk/Carpintero_item.h"
 #include "src/Entities/townsfolk/Voluntario.h"
-#include "src/Entities/level/sortedGroup.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/items/Palo.h"
@@ -29,8 +30,8 @@
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SoundNameTable.h"
 
-bool BossStage::due(const GameState& level) {
-    return World::TOTAL_ENEMIES == 0 && !level.final_boss;
+bool BossStage::due(const LevelServices& level) {
+    return World::TOTAL_ENEMIES == 0 && !level.bossStageBegun();
 }
 
 void BossStage::begin() {
@@ -89,7 +90,7 @@ void BossStage::takeSoldiersOutOfPlay() {
 
 void BossStage::bringBoss() {
     Bully1& boss = level_.sGroup().add(std::make_unique<Bully1>(kBossTileX, kBossTileY));
-    level_.final_boss = true;
+    level_.markBossStage();
     GlobalData::GetInstance()->setCURRENT_FINALBOSS(&boss);
 }
 
@@ -124,7 +125,7 @@ void BossStage::addArenaDecor() {
 }
 
 void BossStage::pushMessages() {
-    platform::ScreenStack& screens = level_.engine().screens();
+    platform::ScreenStack& screens = level_.screen().engine().screens();
     // Read last-pushed first.
     for (const char* message : {kBeatTheBoss, kWellDone}) {
         auto& popup = static_cast<PopupState&>(screens.push(std::make_unique<PopupState>()));

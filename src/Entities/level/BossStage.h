@@ -1,6 +1,6 @@
 #pragma once
 
-class GameState;
+class LevelServices;
 
 // The switch from the town to the boss's arena, run once by the level at the start of the first frame
 // that begins with no soldier left to remove. It clears the town's helpers away, swaps the walls for
@@ -16,10 +16,10 @@ class BossStage {
     static constexpr const char* kWellDone = "¡¡ Bien hecho !!\nHaz capturado a todos los\nenemigos.";
     static constexpr const char* kBeatTheBoss = "¡¡ Ahora derrota al Inglés !!";
 
-    explicit BossStage(GameState& level) : level_(level) {}
+    explicit BossStage(LevelServices& level) : level_(level) {}
 
     // Whether the switch is due: no soldier left to remove and the boss stage not yet begun.
-    static bool due(const GameState& level);
+    static bool due(const LevelServices& level);
     // Runs the switch.
     void begin();
 
@@ -32,5 +32,5 @@ class BossStage {
     void addArenaDecor();
     void pushMessages();
 
-    GameState& level_;
+    LevelServices& level_;
 };

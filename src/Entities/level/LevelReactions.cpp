@@ -3,18 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/Screen.h"
 #include "platform/text/GlyphText.h"
-#include "src/Entities/pickups/BarrilRoto.h"
-#include "src/Entities/player/Bruno.h"
-#include "src/Entities/pickups/Coin.h"
-#include "src/Entities/soldiers/Enemy.h"
-#include "src/Entities/hazards/Perraco.h"
-#include "src/Entities/dog/Ralvo.h"
 #include "src/Entities/allies/Spanish.h"
+#include "src/Entities/dog/Ralvo.h"
 #include "src/Entities/dog/ralvoBritishFight.h"
+#include "src/Entities/hazards/Perraco.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/pickups/BarrilRoto.h"
+#include "src/Entities/pickups/Coin.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/soldiers/Enemy.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/World.h"
 #include "src/resource/SoundNameTable.h"
 
@@ -37,8 +38,8 @@ bool LevelReactions::takeCoin(platform::SceneObject& source, platform::SceneObje
         label->y = coin->y;
         label->setText(std::to_string(coin->valor));
         label->visible = true;
-        GameState* level = level_;
-        level_->timers().start(kCoinLabelSeconds, [level] { level->hideCoin(); });
+        LevelServices* level = level_;
+        level_->screen().timers().start(kCoinLabelSeconds, [level] { level->hideCoin(); });
     }
     level_->emitParticles(kParticles, coin->x, coin->y);
     World::COINS_COLLECTED += 1;

@@ -3,7 +3,7 @@
 namespace platform {
 class SceneObject;
 }
-class GameState;
+class LevelServices;
 
 // What happens when two of the level's entities meet, for the pairs the level decides itself: the
 // player takes a coin, breaks a barrel in the stick stance, gets bitten by the stray dog, an ally
@@ -14,7 +14,7 @@ class LevelReactions {
     static constexpr double kCoinLabelSeconds = 2;
     static constexpr const char* kParticles = "coin-shatter";
 
-    explicit LevelReactions(GameState& level) : level_(&level) {}
+    explicit LevelReactions(LevelServices& level) : level_(&level) {}
 
     void overlapCallback(platform::SceneObject& source, platform::SceneObject& target);
     void operator()(platform::SceneObject& source, platform::SceneObject& target) {
@@ -28,5 +28,5 @@ class LevelReactions {
     bool capture(platform::SceneObject& source, platform::SceneObject& target);
     bool fight(platform::SceneObject& source, platform::SceneObject& target);
 
-    GameState* level_;
+    LevelServices* level_;
 };

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "platform/scene/SpriteBlink.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/Entity.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/level/LevelTextures.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/items/Palo.h"
 #include "src/items/core/GameObject.h"
 #include "src/items/core/Inventory.h"
@@ -36,9 +36,11 @@ void toggleOwnership() {
 
 }  // namespace
 
-Palo_item::Palo_item(unsigned tileX, unsigned tileY, std::span<const World::TilePosition> places)
+Palo_item::Palo_item(unsigned tileX, unsigned tileY, std::span<const World::TilePosition> places,
+                     LevelServices* level)
     : SheetSprite(tilePixel(static_cast<int>(tileX)), tilePixel(static_cast<int>(tileY))),
-      positions(places.begin(), places.end()) {
+      positions(places.begin(), places.end()),
+      level_(level) {
     // The touch box is the whole unscaled frame; only the picture is drawn smaller.
     loadSheet(LevelTextures::get(resource::Resource_lv1::LEVEL1_PALO), kFrameWidth, kFrameHeight);
     scale = {kDrawnScale, kDrawnScale};
@@ -64,8 +66,8 @@ void Palo_item::pickUp() {
         button->STATUS = kStrikes;
         button->enabled = true;
     }
-    if (GameState* level = data.GAMESTATE()) {
-        level->emitParticles("coin-shatter", x, y);
+    if (level_ != nullptr) {
+        level_->emitParticles("coin-shatter", x, y);
     }
     toggleOwnership();
     exists = false;

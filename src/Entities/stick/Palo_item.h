@@ -6,6 +6,8 @@
 #include "platform/scene/SheetSprite.h"
 #include "src/World.h"
 
+class LevelServices;
+
 // The stick lying on the map. Touched by the player it becomes his ("items.Palo" owned), arms the
 // stick button with three strikes and leaves the map; when the stick breaks it comes back, blinking,
 // at one of its places.
@@ -14,8 +16,10 @@ class Palo_item : public platform::SheetSprite {
     static constexpr int kStrikes = 3;
     static constexpr double kReviveBlinkSeconds = 2;
 
-    // Placed at the tile's top-left pixel; adds the stick, not owned, to the Inventory.
-    Palo_item(unsigned tileX, unsigned tileY, std::span<const World::TilePosition> positions);
+    // Placed at the tile's top-left pixel; adds the stick, not owned, to the Inventory. Its pick-up
+    // bursts the level's particles when a level is given.
+    Palo_item(unsigned tileX, unsigned tileY, std::span<const World::TilePosition> positions,
+              LevelServices* level = nullptr);
 
     // The tiles it can come back at; the boss stage replaces them.
     std::vector<World::TilePosition> positions;
@@ -27,4 +31,6 @@ class Palo_item : public platform::SheetSprite {
 
   private:
     void pickUp();
+
+    LevelServices* level_;
 };
