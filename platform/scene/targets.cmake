@@ -13,8 +13,10 @@ add_library(platform_scene STATIC
     platform/scene/SpriteBlink.cpp
     platform/scene/SpriteFade.cpp
     platform/scene/SpriteGrow.cpp
+    platform/scene/StageListeners.cpp
     platform/scene/StageTouch.cpp
     platform/scene/TileLayer.cpp
+    platform/scene/TimedSpriteEffect.cpp
     platform/scene/Tween.cpp
     platform/scene/TweenRunner.cpp
     platform/scene/ViewCamera.cpp

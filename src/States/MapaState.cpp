@@ -6,8 +6,8 @@
 #include "platform/scene/Pointer.h"
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/hud/HudLock.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/OverlayPieces.h"
@@ -67,27 +67,21 @@ void MapaState::addCloseButton() {
 }
 
 void MapaState::listenToTheScreen() {
-    stage_ = &engine().stageTouch();
+    platform::StageTouch& stage = engine().stageTouch();
     using Kind = platform::StageTouch::Kind;
-    beginListener_ = stage_->on(Kind::Begin, [this](const platform::TouchEvent& touch) {
+    listeners_.listen(stage, Kind::Begin, [this](const platform::TouchEvent& touch) {
         downhandler({touch.x, touch.y});
     });
-    moveListener_ = stage_->on(Kind::Move, [this](const platform::TouchEvent& touch) {
+    listeners_.listen(stage, Kind::Move, [this](const platform::TouchEvent& touch) {
         movehandler({touch.x, touch.y});
     });
-    endListener_ = stage_->on(Kind::End, [this](const platform::TouchEvent& touch) {
+    listeners_.listen(stage, Kind::End, [this](const platform::TouchEvent& touch) {
         uphandler({touch.x, touch.y});
     });
 }
 
 void MapaState::stopListening() {
-    if (stage_ == nullptr) {
-        return;
-    }
-    stage_->remove(beginListener_);
-    stage_->remove(moveListener_);
-    stage_->remove(endListener_);
-    stage_ = nullptr;
+    listeners_.stop();
 }
 
 bool MapaState::onTop() const {

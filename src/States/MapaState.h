@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/space/Point.h"
 #include "platform/scene/Screen.h"
-#include "platform/scene/StageTouch.h"
+#include "platform/scene/StageListeners.h"
+#include "platform/space/Point.h"
 
 namespace platform {
 class SheetSprite;
@@ -63,8 +63,5 @@ class MapaState : public platform::Screen {
     bool onTop() const;
     void close();
 
-    platform::StageTouch* stage_ = nullptr;
-    platform::StageTouch::Id beginListener_ = 0;
-    platform::StageTouch::Id moveListener_ = 0;
-    platform::StageTouch::Id endListener_ = 0;
+    platform::StageListeners listeners_;
 };

@@ -32,14 +32,14 @@ Controller::Controller(float, float)
         return;
     }
     using Kind = platform::StageTouch::Kind;
-    stage_ = &engine->stageTouch();
+    platform::StageTouch& stage = engine->stageTouch();
     auto touchAt = [this](const platform::TouchEvent& touch) {
         KnobPos = {touch.x, touch.y};
         tocando = true;
     };
-    beginListener_ = stage_->on(Kind::Begin, touchAt);
-    moveListener_ = stage_->on(Kind::Move, touchAt);
-    endListener_ = stage_->on(Kind::End, [this](const platform::TouchEvent&) { tocando = false; });
+    listeners_.listen(stage, Kind::Begin, touchAt);
+    listeners_.listen(stage, Kind::Move, touchAt);
+    listeners_.listen(stage, Kind::End, [this](const platform::TouchEvent&) { tocando = false; });
 }
 
 Controller::~Controller() {
@@ -47,13 +47,7 @@ Controller::~Controller() {
 }
 
 void Controller::stopListening() {
-    if (stage_ == nullptr) {
-        return;
-    }
-    stage_->remove(beginListener_);
-    stage_->remove(moveListener_);
-    stage_->remove(endListener_);
-    stage_ = nullptr;
+    listeners_.stop();
 }
 
 void Controller::move(float baseX, float baseY) {

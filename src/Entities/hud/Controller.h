@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/SceneGroup.h"
-#include "platform/scene/StageTouch.h"
+#include "platform/scene/StageListeners.h"
 #include "platform/space/Point.h"
 #include "src/Entities/hud/ControlInfo.h"
 
@@ -53,8 +53,5 @@ class Controller : public platform::SceneGroup {
     platform::SheetSprite* joy_;
     platform::SheetSprite* knob_;
     int knobOffset_ = 30;
-    platform::StageTouch* stage_ = nullptr;
-    platform::StageTouch::Id beginListener_ = 0;
-    platform::StageTouch::Id moveListener_ = 0;
-    platform::StageTouch::Id endListener_ = 0;
+    platform::StageListeners listeners_;
 };

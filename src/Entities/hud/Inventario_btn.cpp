@@ -31,9 +31,8 @@ Inventario_btn::Inventario_btn(float x, float y) : SheetSprite(x, y) {
     HudPiece::fixOnScreen(*this);
     flipX = true;
     if (platform::Engine* engine = runningEngine()) {
-        stage_ = &engine->stageTouch();
-        tapListener_ = stage_->on(platform::StageTouch::Kind::Tap,
-                                  [this](const platform::TouchEvent& tap) { onTap(tap.x, tap.y); });
+        listeners_.listen(engine->stageTouch(), platform::StageTouch::Kind::Tap,
+                          [this](const platform::TouchEvent& tap) { onTap(tap.x, tap.y); });
     }
 }
 
@@ -42,10 +41,7 @@ Inventario_btn::~Inventario_btn() {
 }
 
 void Inventario_btn::stopListening() {
-    if (stage_ != nullptr) {
-        stage_->remove(tapListener_);
-        stage_ = nullptr;
-    }
+    listeners_.stop();
 }
 
 void Inventario_btn::onTap(float tapX, float tapY) {

@@ -2,7 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/SheetSprite.h"
-#include "platform/scene/StageTouch.h"
+#include "platform/scene/StageListeners.h"
 
 // The Hud's bag button, fixed on the screen. A tap anywhere in its column below its top edge (also
 // under the button, down to the screen's bottom) locks the Hud, plays "ting" and fades to black; the
@@ -27,6 +27,5 @@ class Inventario_btn : public platform::SheetSprite {
     void onTap(float tapX, float tapY);
     void openAfterFade();
 
-    platform::StageTouch* stage_ = nullptr;
-    platform::StageTouch::Id tapListener_ = 0;
+    platform::StageListeners listeners_;
 };

@@ -29,9 +29,8 @@ Mapa_btn::Mapa_btn(float x, float y) : SheetSprite(x, y) {
     HudPiece::fixOnScreen(*this);
     alpha = 0;
     if (platform::Engine* engine = runningEngine()) {
-        stage_ = &engine->stageTouch();
-        tapListener_ = stage_->on(platform::StageTouch::Kind::Tap,
-                                  [this](const platform::TouchEvent& tap) { onTap(tap.x, tap.y); });
+        listeners_.listen(engine->stageTouch(), platform::StageTouch::Kind::Tap,
+                          [this](const platform::TouchEvent& tap) { onTap(tap.x, tap.y); });
     }
 }
 
@@ -40,10 +39,7 @@ Mapa_btn::~Mapa_btn() {
 }
 
 void Mapa_btn::stopListening() {
-    if (stage_ != nullptr) {
-        stage_->remove(tapListener_);
-        stage_ = nullptr;
-    }
+    listeners_.stop();
 }
 
 bool Mapa_btn::mapOwned() {

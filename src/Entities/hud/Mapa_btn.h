@@ -2,7 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/SheetSprite.h"
-#include "platform/scene/StageTouch.h"
+#include "platform/scene/StageListeners.h"
 
 // The Hud's town map button, fixed on the screen. It shows only once the map ("items.Mapa") is owned
 // and the button is enabled; then a tap in its column below its top edge, or a pointer press or hold
@@ -27,6 +27,5 @@ class Mapa_btn : public platform::SheetSprite {
     void onTap(float tapX, float tapY);
     void open();
 
-    platform::StageTouch* stage_ = nullptr;
-    platform::StageTouch::Id tapListener_ = 0;
+    platform::StageListeners listeners_;
 };

@@ -6,9 +6,9 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SpriteBlink.h"
 #include "platform/scene/TouchEvent.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/level/LevelTextures.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/Entities/stick/Palo_item.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
@@ -50,9 +50,8 @@ Palo_btn::Palo_btn(float x, float y) : SheetSprite(x, y) {
     moves = false;
     LevelSounds::add(resource::SoundNameTable::GOLPE_AIRE);
     if (platform::Engine* engine = data.engine()) {
-        stage_ = &engine->stageTouch();
-        tapListener_ = stage_->on(platform::StageTouch::Kind::Tap,
-                                  [this](const platform::TouchEvent& touch) { onTap(touch); });
+        listeners_.listen(engine->stageTouch(), platform::StageTouch::Kind::Tap,
+                          [this](const platform::TouchEvent& touch) { onTap(touch); });
     }
 }
 
@@ -61,10 +60,7 @@ Palo_btn::~Palo_btn() {
 }
 
 void Palo_btn::stopListening() {
-    if (stage_ != nullptr) {
-        stage_->remove(tapListener_);
-        stage_ = nullptr;
-    }
+    listeners_.stop();
 }
 
 void Palo_btn::update(double elapsed) {

@@ -2,7 +2,7 @@
 
 #include "platform/app/EventSignal.h"
 #include "platform/scene/SheetSprite.h"
-#include "platform/scene/StageTouch.h"
+#include "platform/scene/StageListeners.h"
 
 namespace platform {
 struct TouchEvent;
@@ -37,6 +37,5 @@ class Palo_btn : public platform::SheetSprite {
     void onTap(const platform::TouchEvent& touch);
     bool coversTap(float tapX, float tapY) const;
 
-    platform::StageTouch* stage_ = nullptr;
-    platform::StageTouch::Id tapListener_ = 0;
+    platform::StageListeners listeners_;
 };
