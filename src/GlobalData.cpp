@@ -115,6 +115,14 @@ void GlobalData::setGAMESTATE(GameState* level) {
     gameState_ = level;
 }
 
+LevelServices* GlobalData::level() const {
+    return level_;
+}
+
+void GlobalData::setLevel(LevelServices* level) {
+    level_ = level;
+}
+
 bool GlobalData::isAndroid() const {
     return platformStartsWith("AND");
 }

@@ -13,6 +13,7 @@ class Random;
 class Bruno;
 class Bully1;
 class GameState;
+class LevelServices;
 class Palo_bruno;
 class Palo_btn;
 class Palo_item;
@@ -66,6 +67,9 @@ class GlobalData {
     void setPALO_ITEM(Palo_item* pickUp);
     GameState* GAMESTATE() const;
     void setGAMESTATE(GameState* level);
+    // The same running level as its entities see it; null when GAMESTATE is.
+    LevelServices* level() const;
+    void setLevel(LevelServices* level);
 
     // From the runtime's platform-and-version string, at each read ("AND 4,1", "IOS 6,0").
     bool isAndroid() const;
@@ -100,6 +104,7 @@ class GlobalData {
     Palo_bruno* paloBruno_ = nullptr;
     Palo_item* paloItem_ = nullptr;
     GameState* gameState_ = nullptr;
+    LevelServices* level_ = nullptr;
 
     platform::Random* random_ = nullptr;
     const platform::DeviceQuery* device_ = nullptr;

@@ -195,6 +195,7 @@ GameState::~GameState() {
     if (GlobalData* data = GlobalData::GetInstance()) {
         if (data->GAMESTATE() == this) {
             data->setGAMESTATE(nullptr);
+            data->setLevel(nullptr);
             data->setPLAYER(nullptr);
             data->setPALO_BTN(nullptr);
             data->setPALO_BRUNO(nullptr);
@@ -202,15 +203,6 @@ GameState::~GameState() {
             data->setCURRENT_FINALBOSS(nullptr);
         }
     }
-}
-
-CollisionMap& GameState::levelMap() {
-    static CollisionMap map;
-    return map;
-}
-
-std::unique_ptr<platform::PathFinder> GameState::getCurrentStar() {
-    return levelMap().getCurrentStar();
 }
 
 platform::Rect GameState::levelBounds() const {
@@ -226,6 +218,7 @@ void GameState::create() {
     engine().services().runtime.useTouchPointInput();
     GlobalData* data = GlobalData::GetInstance();
     data->setGAMESTATE(this);
+    data->setLevel(this);
     World::GAMESTATE = this;
     World::ENEMIES_COLLECTED = 0;
     World::TOTAL_ENEMIES = 15;

@@ -68,6 +68,11 @@ class GameState : public platform::Screen, public LevelServices {
     bool bossStageBegun() const override { return final_boss; }
     void markBossStage() override { final_boss = true; }
     platform::Screen& screen() override { return *this; }
+    platform::SheetSprite* backgroundMap() const override { return background_map; }
+    platform::SheetSprite* headIcon() const override { return head_ico; }
+    platform::SheetSprite* playerEnergyBar() const override { return energyBar; }
+    platform::SheetSprite* bossEnergyBar() const override { return bullyEnergyBar; }
+    Voluntario* volunteer() const override { return voluntario; }
     // The bag button (also World::MOCHILA).
     Inventario_btn* mochila = nullptr;
     // The volunteer of the carpenter quest.
@@ -103,18 +108,14 @@ class GameState : public platform::Screen, public LevelServices {
     // The boss stage's Hud: the enemy icon and counter go, the boss icon and bar come.
     void headBully() override;
 
-    // The map reading, kept for the class: its text rows, LevelGrid and walkable list outlive a level.
-    static CollisionMap& levelMap();
     // The wall layer of the frame's wall test; null when the map could not be read.
     platform::TileLayer* collision_map() const { return collision_map_; }
-    // A new path finder over the current LevelGrid.
-    static std::unique_ptr<platform::PathFinder> getCurrentStar();
 
     // The 24 soldiers, in the order they were made; those out of play no longer exist.
     std::span<Enemy* const> enemies() const { return enemies_; }
 
     // Whether the level has ended (destroy ran).
-    bool ended() const { return ended_; }
+    bool ended() const override { return ended_; }
     bool firstInfo() const { return firstInfo_; }
 
     // The grid of the frame's overlap work: 10 by 10 cells over the background picture; null before

@@ -5,11 +5,11 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/ScreenStack.h"
-#include "src/Entities/soldiers/ChaserContact.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
+#include "src/Entities/soldiers/ChaserContact.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
@@ -55,7 +55,7 @@ Ralvo::Ralvo(const platform::SceneObject& target)
     setHitbox(kBoxWidth, kBoxHeight, kBoxOffsetX, kBoxOffsetY);
     worldBounds = ChaserContact::levelBounds();
     LevelSounds::add(resource::SoundNameTable::LADRIDO);
-    stepper_ = std::make_unique<GridStepper>(GameState::getCurrentStar());
+    stepper_ = std::make_unique<GridStepper>(LevelServices::getCurrentStar());
 }
 
 void Ralvo::addAnimations() {

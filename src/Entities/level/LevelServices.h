@@ -1,19 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace platform {
 class GlyphText;
+class PathFinder;
 class Screen;
+class SheetSprite;
 }  // namespace platform
 
+class CollisionMap;
 class sortedGroup;
+class Voluntario;
 
-// What the level's reactions, its boss stage and its pick-ups ask of the running level: its screen
-// (for timers and the engine), its depth-sorted group, particles, the coin label and the boss-stage
-// switch. The level implements it, so these pieces need not know the whole level.
+// What the level's entities ask of the running level: its screen (for timers and the engine), its
+// depth-sorted group, particles, the coin label, the Hud's pictures, the boss-stage switch and its end.
+// The level implements it, so its entities need not know the whole level.
 class LevelServices {
   public:
+    // The map reading, kept for the class: its text rows, LevelGrid and walkable list outlive a level.
+    static CollisionMap& levelMap();
+    // A new path finder over the current LevelGrid: each chaser takes one when it is made.
+    static std::unique_ptr<platform::PathFinder> getCurrentStar();
+
     // The level's own screen: its timers run with its updates.
     virtual platform::Screen& screen() = 0;
     virtual sortedGroup& sGroup() const = 0;
@@ -32,6 +42,17 @@ class LevelServices {
     // Whether the boss stage has begun, and its mark, set once.
     virtual bool bossStageBegun() const = 0;
     virtual void markBossStage() = 0;
+    // The background picture: its size bounds every moving entity.
+    virtual platform::SheetSprite* backgroundMap() const = 0;
+    // The Hud's head icon, the player's energy bar and, from the boss stage on, the boss's (null before).
+    virtual platform::SheetSprite* headIcon() const = 0;
+    virtual platform::SheetSprite* playerEnergyBar() const = 0;
+    virtual platform::SheetSprite* bossEnergyBar() const = 0;
+    // The volunteer of the carpenter quest.
+    virtual Voluntario* volunteer() const = 0;
+    // Ends the level, once; and whether it has ended.
+    virtual void destroy() = 0;
+    virtual bool ended() const = 0;
 
   protected:
     ~LevelServices() = default;

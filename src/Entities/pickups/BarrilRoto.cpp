@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/Screen.h"
 #include "platform/text/GlyphText.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/GlobalData.h"
-#include "src/States/GameState.h"
 #include "src/World.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/util/MathUtil.h"
@@ -17,9 +18,9 @@ BarrilRoto::BarrilRoto(unsigned tileX, unsigned tileY)
     setHitbox(kFrameWidth, kFrameHeight / 2.0f, 0, kFrameHeight / 2.0f);
     addAnimation("crash", {0, 1, 2, 3, 4, 5, 6, 7}, 10, false);
     const GlobalData* data = GlobalData::GetInstance();
-    level_ = data != nullptr ? data->GAMESTATE() : nullptr;
+    level_ = data != nullptr ? data->level() : nullptr;
     if (level_ != nullptr) {
-        msgText = &level_->add(std::make_unique<platform::GlyphText>(x, y, World::P8_FONT18.get()));
+        msgText = &level_->screen().add(std::make_unique<platform::GlyphText>(x, y, World::P8_FONT18.get()));
     }
 }
 
@@ -34,7 +35,7 @@ void BarrilRoto::showValue() {
 
 void BarrilRoto::removeLabel() {
     if (msgText != nullptr) {
-        level_->remove(*msgText);
+        level_->screen().remove(*msgText);
         msgText = nullptr;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "src/Entities/Entity.h"
 
-class GameState;
+class LevelServices;
 
 namespace platform {
 class GlyphText;
@@ -36,5 +36,5 @@ class BarrilRoto : public Entity {
   private:
     void removeLabel();
 
-    GameState* level_ = nullptr;
+    LevelServices* level_ = nullptr;
 };

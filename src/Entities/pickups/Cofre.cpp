@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Screen.h"
 #include "platform/text/GlyphText.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/Entity.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelTextures.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
-#include "src/States/GameState.h"
 #include "src/World.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SoundNameTable.h"
@@ -36,10 +37,10 @@ Cofre::Cofre(unsigned tileX, unsigned tileY)
     loadSheet(LevelTextures::get(resource::Resource_lv1::LEVEL1_COFRE), kFrameWidth, kFrameHeight);
     addAnimation("open", glitter(), 15, true);
     const GlobalData* data = GlobalData::GetInstance();
-    level_ = data != nullptr ? data->GAMESTATE() : nullptr;
+    level_ = data != nullptr ? data->level() : nullptr;
     if (level_ != nullptr) {
-        msgText =
-            &level_->add(std::make_unique<platform::GlyphText>(x, y - kFrameHeight, World::P8_FONT32.get()));
+        msgText = &level_->screen().add(
+            std::make_unique<platform::GlyphText>(x, y - kFrameHeight, World::P8_FONT32.get()));
     }
 }
 
@@ -68,7 +69,7 @@ void Cofre::open() {
 void Cofre::destroyTxt() {
     if (msgText != nullptr) {
         msgText->setText("");
-        level_->remove(*msgText);
+        level_->screen().remove(*msgText);
         msgText = nullptr;
     }
 }

@@ -3,7 +3,7 @@
 #include "platform/scene/SheetSprite.h"
 #include "src/Entities/level/LevelOneShot.h"
 
-class GameState;
+class LevelServices;
 
 namespace platform {
 class GlyphText;
@@ -34,6 +34,6 @@ class Cofre : public platform::SheetSprite {
     void open();
     void destroyTxt();
 
-    GameState* level_ = nullptr;
+    LevelServices* level_ = nullptr;
     LevelOneShot sound_;
 };

@@ -4,8 +4,8 @@
 
 #include "platform/scene/SpriteGrow.h"
 #include "src/Entities/level/LevelEvents.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/GlobalData.h"
-#include "src/States/GameState.h"
 #include "src/items/Llave.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource_lv1.h"
@@ -38,7 +38,7 @@ void Llave_item::takeLLave() {
 
 void Llave_item::destroy() {
     blop_.play();
-    if (GameState* level = GlobalData::GetInstance()->GAMESTATE()) {
+    if (LevelServices* level = GlobalData::GetInstance()->level()) {
         const platform::Point middle = centre();
         level->emitParticles("coin-shatter", middle.x, middle.y);
     }

@@ -1,9 +1,9 @@
 #include "src/Entities/pickups/Mapa_item.h"
 
-#include "src/Entities/level/LevelEvents.h"
 #include "src/Entities/hud/Mapa_btn.h"
+#include "src/Entities/level/LevelEvents.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/GlobalData.h"
-#include "src/States/GameState.h"
 #include "src/World.h"
 #include "src/items/Mapa.h"
 #include "src/items/core/Inventory.h"
@@ -35,7 +35,7 @@ void Mapa_item::takeMapa() {
 
 void Mapa_item::destroy() {
     blop_.play();
-    if (GameState* level = GlobalData::GetInstance()->GAMESTATE()) {
+    if (LevelServices* level = GlobalData::GetInstance()->level()) {
         level->emitParticles("coin-shatter", x, y);
     }
     exists = false;

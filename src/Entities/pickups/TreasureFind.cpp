@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/scene/SheetSprite.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/level/LevelEvents.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelTextures.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
-#include "src/States/GameState.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/SoundNameTable.h"
 
@@ -31,7 +31,7 @@ void TreasureFind::check(platform::SheetSprite& treasure) {
         return;
     }
     sound_.play();
-    if (GameState* level = data.GAMESTATE()) {
+    if (LevelServices* level = data.level()) {
         level->emitParticles("coin-shatter", treasure.x, treasure.y);
     }
     const std::string key = "items." + std::string(item_);

@@ -8,10 +8,10 @@
 
 #include "platform/scene/SceneObject.h"
 #include "src/Entities/hud/Controller.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/World.h"
 #include "src/items/Palo.h"
 #include "src/items/core/Inventory.h"
@@ -94,9 +94,9 @@ bool ownsStick() {
     return items::Inventory::getInstance().status(items::Palo::KEY, items::Palo::FOUND);
 }
 
-GameState* runningLevel() {
+LevelServices* runningLevel() {
     GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? data->GAMESTATE() : nullptr;
+    return data != nullptr ? data->level() : nullptr;
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void Bruno::loadWalk() {
 }
 
 void Bruno::onDie() {
-    if (GameState* level = runningLevel()) {
+    if (LevelServices* level = runningLevel()) {
         level->destroy();
     }
 }
@@ -147,8 +147,8 @@ void Bruno::onDie() {
 void Bruno::loadSheetFor(bool withStick) {
     loadPicture(withStick ? resource::Resource::PLAYER_MANCO : resource::Resource::PLAYER);
     setHitbox(kBoxWidth, kBoxHeight, kBoxOffsetX, kBoxOffsetY);
-    const GameState* level = runningLevel();
-    const platform::SheetSprite* picture = level != nullptr ? level->background_map : nullptr;
+    const LevelServices* level = runningLevel();
+    const platform::SheetSprite* picture = level != nullptr ? level->backgroundMap() : nullptr;
     // A level picture that failed to load has no size; bounding him to it would pin him to a corner.
     if (picture != nullptr && picture->width > 0 && picture->height > 0) {
         worldBounds = platform::Rect{0, 0, picture->width, picture->height};
@@ -217,8 +217,8 @@ void Bruno::checkHealth() {
 }
 
 void Bruno::showEnergy() const {
-    GameState* level = runningLevel();
-    if (level != nullptr && level->energyBar != nullptr) {
-        level->energyBar->play(energyAnimation(ENERGY));
+    LevelServices* level = runningLevel();
+    if (level != nullptr && level->playerEnergyBar() != nullptr) {
+        level->playerEnergyBar()->play(energyAnimation(ENERGY));
     }
 }

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "src/Entities/player/Bruno.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/items/Llave.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource_lv1.h"
@@ -48,7 +48,7 @@ void Almacen::update(double elapsed) {
 
 void Almacen::showRehenes() {
     play("yuju");
-    if (GameState* level = GlobalData::GetInstance()->GAMESTATE()) {
+    if (LevelServices* level = GlobalData::GetInstance()->level()) {
         level->emitParticles("coin-shatter", centre().x, centre().y);
     }
     kovl::SoundManager::play(std::string(SoundNameTable::MAGIC_BLOP.name));

@@ -1,10 +1,10 @@
 #include "src/Entities/props/Fuente.h"
 
-#include "src/Entities/player/Bruno.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SoundNameTable.h"
 
@@ -30,7 +30,7 @@ void Fuente::update(double elapsed) {
 void Fuente::heal() {
     GlobalData* data = GlobalData::GetInstance();
     Bruno& player = *data->PLAYER();
-    if (GameState* level = data->GAMESTATE()) {
+    if (LevelServices* level = data->level()) {
         level->emitParticles("coin-shatter", player.centre().x, player.centre().y);
     }
     kovl::SoundManager::play(std::string(resource::SoundNameTable::MAGIA.name));

@@ -4,15 +4,15 @@
 #include <array>
 #include <string>
 
-#include "platform/time/ClockTimer.h"
-#include "platform/scene/Engine.h"
 #include "platform/app/Services.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/ClockTimer.h"
+#include "src/Entities/level/LevelServices.h"
+#include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/soldiers/ChaserContact.h"
-#include "src/Entities/level/LevelSounds.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/util/randomBetween.h"
@@ -40,9 +40,9 @@ constexpr std::array<const resource::SoundRegistration*, 4> kSounds{
     &resource::SoundNameTable::MUSICA_ENEMY,
 };
 
-GameState* runningLevel() {
+LevelServices* runningLevel() {
     GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? data->GAMESTATE() : nullptr;
+    return data != nullptr ? data->level() : nullptr;
 }
 
 Bruno* levelPlayer() {
@@ -68,7 +68,7 @@ Bully1::Bully1(unsigned tileX, unsigned tileY, int offsetX, int offsetY)
     addAnimations();
     registerSounds();
     kovl::SoundManager::play("levelup");
-    stepper_ = std::make_unique<GridStepper>(GameState::getCurrentStar());
+    stepper_ = std::make_unique<GridStepper>(LevelServices::getCurrentStar());
     scale = {kDrawnScale, kDrawnScale};
     origin = {kFrameWidth / 2.0f, kFrameHeight / 2.0f};
     // "walk_left" is drawn facing left: it stands facing right at first.
@@ -209,13 +209,13 @@ void Bully1::hit(const platform::SceneObject*) {
     hurtTimer = ChaserContact::kGraceSeconds;
     ENERGY = std::max(0, ENERGY - kBlowDamage);
     // The bar has pictures for the tens only: "75" and "25" leave it as it was.
-    if (GameState* level = runningLevel(); level != nullptr && level->bullyEnergyBar != nullptr) {
-        level->bullyEnergyBar->play(std::to_string(ENERGY));
+    if (LevelServices* level = runningLevel(); level != nullptr && level->bossEnergyBar() != nullptr) {
+        level->bossEnergyBar()->play(std::to_string(ENERGY));
     }
 }
 
 void Bully1::onDefeatDelay() {
-    GameState* level = runningLevel();
+    LevelServices* level = runningLevel();
     // The player's death may have ended the level first: it stays lost.
     if (level != nullptr && level->ended()) {
         return;
@@ -231,7 +231,7 @@ void Bully1::destroy() {
     removed_ = true;
     living = false;
     exists = false;
-    if (GameState* level = runningLevel()) {
+    if (LevelServices* level = runningLevel()) {
         level->destroy();
     }
 }

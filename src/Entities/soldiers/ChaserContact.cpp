@@ -4,19 +4,19 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SheetSprite.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/items/Palo.h"
 #include "src/items/core/Inventory.h"
 
 namespace {
 
-GameState* runningLevel() {
+LevelServices* runningLevel() {
     GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? data->GAMESTATE() : nullptr;
+    return data != nullptr ? data->level() : nullptr;
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ void ChaserContact::affectPlayer(Touch touch, const platform::SceneObject& chase
         case Touch::StrikeHurt:
             break;
     }
-    if (GameState* level = runningLevel(); level != nullptr && level->head_ico != nullptr) {
-        level->head_ico->play("hit");
+    if (LevelServices* level = runningLevel(); level != nullptr && level->headIcon() != nullptr) {
+        level->headIcon()->play("hit");
     }
     kovl::SoundManager::play("HIT_BRUNO");
 }
@@ -76,8 +76,8 @@ void ChaserContact::spendStrike() {
 }
 
 std::optional<platform::Rect> ChaserContact::levelBounds() {
-    const GameState* level = runningLevel();
-    const platform::SheetSprite* picture = level != nullptr ? level->background_map : nullptr;
+    const LevelServices* level = runningLevel();
+    const platform::SheetSprite* picture = level != nullptr ? level->backgroundMap() : nullptr;
     // A level picture that failed to load has no size; bounding a chaser to it would pin it to a corner.
     if (picture == nullptr || picture->width <= 0 || picture->height <= 0) {
         return std::nullopt;

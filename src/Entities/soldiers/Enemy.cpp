@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "src/Entities/level/LevelServices.h"
+#include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/soldiers/ChaserContact.h"
-#include "src/Entities/level/LevelSounds.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
 #include "src/resource/SoundNameTable.h"
@@ -55,7 +55,7 @@ Enemy::Enemy(unsigned tileX, unsigned tileY, int offsetX, int offsetY)
     origin = {kFrameWidth / 2.0f, kFrameHeight / 2.0f};
     addAnimations();
     LevelSounds::add(resource::SoundNameTable::HIT_ENEMY);
-    stepper_ = std::make_unique<GridStepper>(GameState::getCurrentStar());
+    stepper_ = std::make_unique<GridStepper>(LevelServices::getCurrentStar());
     play(kIdleDown);
 }
 

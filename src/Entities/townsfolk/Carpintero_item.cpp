@@ -5,13 +5,13 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/ScreenStack.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/level/LevelEvents.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/items/Carpintero.h"
 #include "src/items/IVoluntario.h"
@@ -63,7 +63,7 @@ void Carpintero_item::update(double elapsed) {
 void Carpintero_item::found() {
     GlobalData* data = GlobalData::GetInstance();
     kovl::SoundManager::play(std::string(resource::SoundNameTable::TOGGLE_ITEM.name));
-    if (GameState* level = data->GAMESTATE()) {
+    if (LevelServices* level = data->level()) {
         level->emitParticles("coin-shatter", x, y);
     }
     items::Inventory& inventory = items::Inventory::getInstance();
@@ -82,9 +82,9 @@ void Carpintero_item::found() {
 void Carpintero_item::goVoluntario() {
     x = kCarpenterX;
     y = kCarpenterY;
-    GameState* level = GlobalData::GetInstance()->GAMESTATE();
-    if (level != nullptr && level->voluntario != nullptr) {
-        Voluntario& volunteer = *level->voluntario;
+    LevelServices* level = GlobalData::GetInstance()->level();
+    if (level != nullptr && level->volunteer() != nullptr) {
+        Voluntario& volunteer = *level->volunteer();
         volunteer.x = kVolunteerX;
         volunteer.y = kVolunteerY;
         volunteer.flipX = true;
