@@ -80,13 +80,12 @@ void Carpintero_item::found() {
 }
 
 void Carpintero_item::goVoluntario() {
-    x = kCarpenterX;
-    y = kCarpenterY;
+    // Both jump: the wall test must not take the jump for a walk through the houses.
+    placeAt(kCarpenterX, kCarpenterY);
     LevelServices* level = GlobalData::GetInstance()->level();
     if (level != nullptr && level->volunteer() != nullptr) {
         Voluntario& volunteer = *level->volunteer();
-        volunteer.x = kVolunteerX;
-        volunteer.y = kVolunteerY;
+        volunteer.placeAt(kVolunteerX, kVolunteerY);
         volunteer.flipX = true;
         volunteer.play("move");
     }
