@@ -491,26 +491,22 @@ void GameState::createControls() {
     World::JOYSTICK = joystick_;
 
     paloBtn_ = &controlsGroup_->add(std::make_unique<Palo_btn>(0, 0));
-    paloBtn_->x = screenW - (paloBtn_->width + kControlMargin);
-    paloBtn_->y = screenH - (paloBtn_->height + 150);
+    paloBtn_->placeAt(screenW - (paloBtn_->width + kControlMargin), screenH - (paloBtn_->height + 150));
     data->setPALO_BTN(paloBtn_);
 
     mochila = &controlsGroup_->add(std::make_unique<Inventario_btn>());
-    mochila->x = screenW - (mochila->width + 140 * scale);
-    mochila->y = screenH - (mochila->height + kControlMargin);
+    mochila->placeAt(screenW - (mochila->width + 140 * scale), screenH - (mochila->height + kControlMargin));
     World::MOCHILA = mochila;
     mochila->opens = [] { return std::make_unique<InventoryState>(); };
 
     mapaBtn_ = &controlsGroup_->add(std::make_unique<Mapa_btn>());
-    mapaBtn_->x = paloBtn_->x;
-    mapaBtn_->y = mochila->y;
+    mapaBtn_->placeAt(paloBtn_->x, mochila->y);
     World::MAPA = mapaBtn_;
     mapaBtn_->opens = [] { return std::make_unique<MapaState>(); };
 
     // Made after the stick button, whose signal it listens to.
     Palo_bruno& overlay = sGroup_->add(std::make_unique<Palo_bruno>(0, 0));
-    overlay.x = player_->centre().x;
-    overlay.y = player_->centre().y;
+    overlay.placeAt(player_->centre().x, player_->centre().y);
     data->setPALO_BRUNO(&overlay);
 }
 

@@ -34,8 +34,7 @@ bool LevelReactions::takeCoin(platform::SceneObject& source, platform::SceneObje
     }
     // One label serves every coin: a later coin moves it, and each coin's timer hides it at its end.
     if (platform::GlyphText* label = level_->coinText()) {
-        label->x = coin->x;
-        label->y = coin->y;
+        label->placeAt(coin->x, coin->y);
         label->setText(std::to_string(coin->valor));
         label->visible = true;
         LevelServices* level = level_;

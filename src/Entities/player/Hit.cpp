@@ -40,8 +40,7 @@ void Hit::update(double elapsed) {
         const platform::Point centre = hurtOne->centre();
         // Raised by 1 to 7 pixels, drawn anew every frame, so the effect jitters.
         const auto rise = static_cast<float>(util::MathUtil::RandomRange(1, 7));
-        x = centre.x - kFrameWidth / 2.0f;
-        y = centre.y - kFrameHeight / 2.0f - rise;
+        placeAt(centre.x - kFrameWidth / 2.0f, centre.y - kFrameHeight / 2.0f - rise);
     }
     if (!playing) {
         showFrame(kRestFrame);

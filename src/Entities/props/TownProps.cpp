@@ -7,13 +7,13 @@
 
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/Screen.h"
-#include "src/Entities/townsfolk/Asustado.h"
 #include "src/Entities/props/Canyon.h"
-#include "src/Entities/townsfolk/Carpintero_item.h"
 #include "src/Entities/props/CarroBarriles.h"
 #include "src/Entities/props/Fuente.h"
 #include "src/Entities/props/Npc.h"
 #include "src/Entities/props/Ola.h"
+#include "src/Entities/townsfolk/Asustado.h"
+#include "src/Entities/townsfolk/Carpintero_item.h"
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
@@ -91,8 +91,7 @@ constexpr unsigned kBurningHeight = 107;
 std::unique_ptr<Npc> decor(const Decor& placed, std::vector<int> frames = {}) {
     auto npc = std::make_unique<Npc>(placed.tileX, placed.tileY, *placed.picture, placed.frameWidth,
                                      placed.frameHeight, std::move(frames));
-    npc->x += static_cast<float>(placed.offsetX);
-    npc->y += static_cast<float>(placed.offsetY);
+    npc->placeAt(npc->x + static_cast<float>(placed.offsetX), npc->y + static_cast<float>(placed.offsetY));
     return npc;
 }
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/hud/Controller.h"
 #include "src/Entities/level/LevelTextures.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/GlobalData.h"
 #include "src/World.h"
@@ -79,8 +79,8 @@ void Palo_bruno::followPlayer() {
     if (player == nullptr) {
         return;
     }
-    x = player->x - 0.75f * player->width;
-    y = player->y - (player->height + 0.85f * static_cast<float>(frameHeight()));
+    placeAt(player->x - 0.75f * player->width,
+            player->y - (player->height + 0.85f * static_cast<float>(frameHeight())));
     z = player->z + 1;
     alpha = player->alpha;
 }
