@@ -59,6 +59,7 @@ class GridStepper {
     Step idle() const;
 
     platform::PathFinder& finder() { return *finder_; }
+    const platform::PathFinder& finder() const { return *finder_; }
 
   private:
     std::unique_ptr<platform::PathFinder> finder_;

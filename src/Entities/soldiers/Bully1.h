@@ -48,6 +48,8 @@ class Bully1 : public Entity {
     void hit(const platform::SceneObject* attacker = nullptr);
     // Takes it out of play and ends the level; a second call changes nothing.
     void destroy();
+    // The finder it plans with, on the boss map's grid.
+    const platform::PathFinder& finder() const { return stepper_->finder(); }
 
   private:
     void addAnimations();

@@ -38,6 +38,8 @@ class Enemy : public Entity {
     // Takes the soldier out of play and counts it off; a second call changes nothing. The soldier
     // stays a member of its group, no longer existing, so its square sees it gone.
     void destroy();
+    // The finder it plans with, on the grid that was current when it was made; null once removed.
+    const platform::PathFinder* finder() const { return stepper_ ? &stepper_->finder() : nullptr; }
 
   private:
     void addAnimations();

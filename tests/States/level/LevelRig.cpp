@@ -58,8 +58,8 @@ platform::Engine::Config configFor(LevelRig::Size size) {
 
 LevelRig::LevelRig(Size size)
     : renderer(size.width, size.height),
-      services{assets, audio,      clock, clockTimers, quiet,    fonts, quiet, lifecycle,
-               quiet,  mainThread, quiet, random,      renderer, quiet, quiet, quiet},
+      services{assets, audio,      clock, clockTimers, quiet,    fonts, backend, lifecycle,
+               quiet,  mainThread, quiet, random,      renderer, quiet, quiet,   quiet},
       engine(services, configFor(size), {}),
       data(GlobalData::CreateInstance()) {
     data->useRandom(random);

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/ClockTimerScheduler.h"
-#include "platform/assets/EmbeddedAssetStore.h"
-#include "platform/scene/Engine.h"
 #include "platform/app/Lifecycle.h"
 #include "platform/app/MainThreadQueue.h"
-#include "platform/time/ManualClock.h"
 #include "platform/app/Random.h"
+#include "platform/app/Services.h"
+#include "platform/assets/EmbeddedAssetStore.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
-#include "platform/app/Services.h"
 #include "platform/scene/TouchEvent.h"
 #include "platform/testing/FakeAudioOutput.h"
 #include "platform/testing/FakeFontRasterizer.h"
+#include "platform/testing/RecordingGameBackend.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/time/ManualClock.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/World.h"
@@ -105,6 +106,8 @@ struct LevelRig {
 
     FixtureAssets assets;
     platform::testing::QuietServices quiet;
+    // Keeps the analytics events and the score posts.
+    platform::testing::RecordingGameBackend backend;
     platform::FakeAudioOutput audio;
     platform::ManualClock clock;
     platform::ClockTimerScheduler clockTimers{clock};
