@@ -105,6 +105,11 @@ std::vector<Placement> townPlacements() {
         {"fallen soldier", &L::INGLES_MUERTO_2, tile(43), tile(46), 28, 34},
         {"fallen soldier", &L::INGLES_MUERTO_2, tile(36), tile(17), 28, 34},
         {"player", &R::PLAYER, tile(29), tile(40), 32, 44},
+        {"musketeer", &R::SPANISH_FIRE, tile(58), tile(40), 80, 60, 1, true},
+        {"musketeer", &R::SPANISH_FIRE, tile(2), tile(33), 80, 60},
+        {"ally", &R::SPANISH, tile(34), tile(38), 132, 91, 1.1f},
+        {"ally", &R::SPANISH, tile(16), tile(10), 132, 91, 1.1f},
+        {"ally", &R::SPANISH, tile(47), tile(4), 132, 91, 1.1f},
         {"props", &L::LEVEL1_PROPS, tile(23), tile(38), 70, 57},
         {"volunteer", &L::VOLUNTARIO, tile(16), tile(21) + 12, 100, 110, 1, false, 0, {volunteerIdle}},
         {"carpenter", &L::CARPINTERO, tile(30), tile(10) + 30, 54, 62, 1, false, 0, {carpenterIdle}},
@@ -284,8 +289,13 @@ TEST_F(LevelPlacementTest, TheSoldiersStandOnTheirTilesAndStayThere) {
         const auto soldiers = level.enemies();
         ASSERT_EQ(soldiers.size(), tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            EXPECT_FLOAT_EQ(soldiers[i]->x, tile(tiles[i].first)) << "soldier " << i;
-            EXPECT_FLOAT_EQ(soldiers[i]->y, tile(tiles[i].second)) << "soldier " << i;
+            const Enemy& soldier = *soldiers[i];
+            EXPECT_FLOAT_EQ(soldier.x, tile(tiles[i].first)) << "soldier " << i;
+            EXPECT_FLOAT_EQ(soldier.y, tile(tiles[i].second)) << "soldier " << i;
+            EXPECT_EQ(soldier.texture(), LevelTextures::get(R::BRITISH)) << "soldier " << i;
+            EXPECT_EQ(soldier.frameWidth(), 32);
+            EXPECT_EQ(soldier.frameHeight(), 44);
+            EXPECT_FLOAT_EQ(soldier.scale.x, 1.2f);
         }
     };
     atTheirTiles();
