@@ -169,19 +169,29 @@ void SdlRenderer::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
-bool SdlRenderer::saveScreenshot(const std::string& path) {
+SdlPtr<SDL_Surface> SdlRenderer::readPixels() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    bool saved = shot &&
-                 SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                      shot->pitch) == 0 &&
-                 IMG_SavePNG(shot.get(), path.c_str()) == 0;
-    if (!saved) {
+    SdlPtr<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+                                        pixels->pitch) != 0) {
         lastError_ = SDL_GetError();
+        return nullptr;
     }
-    return saved;
+    return pixels;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    const SdlPtr<SDL_Surface> shot = readPixels();
+    if (!shot) {
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        lastError_ = SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 SDL_FPoint SdlRenderer::windowToOutput(float normalizedX, float normalizedY) const {

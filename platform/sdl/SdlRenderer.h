@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/video/Renderer.h"
 #include "platform/sdl/SdlDeleter.h"
+#include "platform/video/Renderer.h"
 
 namespace platform {
 
@@ -38,6 +38,9 @@ class SdlRenderer : public Renderer {
     void fillRect(const Rect& target, Color color, BlendMode blend = BlendMode::Alpha) override;
     void present() override;
 
+    // What has been drawn since the last present, as RGBA32 pixels; null (and SDL's reason in
+    // lastError()) when it cannot be read.
+    SdlPtr<SDL_Surface> readPixels();
     // Writes what has been drawn since the last present as a PNG; false (and SDL's reason in
     // lastError()) when it cannot.
     bool saveScreenshot(const std::string& path);

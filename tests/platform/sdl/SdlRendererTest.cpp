@@ -72,6 +72,21 @@ TEST_F(SdlRendererTest, ScreenshotHasTheOutputSizeAndTheClearColour) {
     expectColour(pixelAt(*surface, 7, 3), {10, 20, 30, 255}, 0);
 }
 
+TEST_F(SdlRendererTest, ReadPixelsGivesWhatTheScreenshotSaves) {
+    renderer_->clear(Color{10, 20, 30, 255});
+    renderer_->fillRect({2, 1, 3, 2}, Color{200, 100, 50, 255});
+    const auto read = renderer_->readPixels();
+    ASSERT_TRUE(read) << renderer_->lastError();
+    ASSERT_EQ(read->format->format, SDL_PIXELFORMAT_RGBA32);
+    auto saved = shot();
+    ASSERT_TRUE(saved);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{4, 2}, std::pair{5, 3}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        expectColour(pixelAt(*read, x, y), pixelAt(*saved, x, y), 0);
+    }
+    expectColour(pixelAt(*read, 3, 2), {200, 100, 50, 255}, 0);
+}
+
 struct DrawCase {
     const char* name;
     Color clear;
