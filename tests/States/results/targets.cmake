@@ -5,3 +5,12 @@ ralvoria_test(results_tests
             tests/States/results/ResultsScreenTest.cpp
             tests/States/results/MuseumViewTest.cpp
     LIBS ralvoria_screens ralvoria_level platform_testing platform_testing_services platform_testing_audio)
+
+# The results screen drawn with the real pictures and faces by SDL's software renderer.
+ralvoria_test(results_picture_tests
+    SOURCES tests/States/menus/FrontendRig.cpp
+            tests/States/results/Picture.cpp
+            tests/States/results/RenderedGame.cpp
+            tests/States/results/ResultsLegibilityTest.cpp
+    LIBS ralvoria_screens ralvoria_level platform_sdl_base platform_assets platform_testing
+         platform_testing_services platform_testing_audio)

@@ -18,6 +18,15 @@ constexpr int kMenuButtonHeight = 71;
 // The main menu draws its buttons at 0.65 to 1.95 of their size, most often at 0.9.
 constexpr double kMenuButtonScale = 1.1;
 constexpr Colour kLockedDisc = Colour::hex(0x6E6E78);
+constexpr Colour kShallows = Colour::hex(0x6FA9B8, 0.6);
+constexpr Colour kHatching = Colour::hex(0x5E9AA8, 0.45);
+// How far the deep water's coast keeps from the counts, and how its coast runs, in the chart's units.
+constexpr double kDeepMargin = 16;
+constexpr double kShallowsWidth = 5;
+constexpr double kCoastStep = 36;
+constexpr double kCoastBulge = 16;
+// The chart's frame: its outline and rims, which the open sea runs under.
+constexpr double kFrameRim = 6;
 
 void woodPlanks(const Ink& ink, double width, double height, double plank) {
     style::Noise noise(7);
@@ -43,7 +52,7 @@ void island(const Ink& ink, double cx, double cy, double r) {
                                     {cx + r * 0.8, cy + r * 0.4},
                                     {cx + r * 0.2, cy + r * 0.5},
                                     {cx - r * 0.5, cy + r * 0.55}});
-    ink.stroke(coast, Colour::hex(0x6FA9B8, 0.6), r * 0.12);
+    ink.stroke(coast, kShallows, r * 0.12);
     ink.shape(coast, palette::sand, r * 0.06);
     const Path hills = style::blob({{cx - r * 0.5, cy},
                                     {cx - r * 0.2, cy - r * 0.3},
@@ -53,37 +62,100 @@ void island(const Ink& ink, double cx, double cy, double r) {
     ink.shape(hills, palette::palm, r * 0.05);
 }
 
+// The chart's plaque on the wood, in the picture's units (480 high).
+struct Chart {
+    double x, y, w, h;
+    double atX(double share) const { return x + w * share; }
+    double atY(double share) const { return y + h * share; }
+};
+
+void seaHatching(const Ink& ink, const Chart& chart) {
+    for (double y = chart.y + 30; y < chart.y + chart.h - 20; y += 26) {
+        for (double x = chart.x + 30 + std::fmod(y, 52); x < chart.x + chart.w - 60; x += 104) {
+            ink.line({{x, y}, {x + 10, y - 4}, {x + 20, y}, {x + 30, y - 4}}, kHatching, 1.5);
+        }
+    }
+}
+
+// The coast of the open sea that runs off the chart's top right corner and reaches over every box
+// (in the chart's units), kept at least kDeepMargin clear of them: the hull of the boxes and the
+// corner, its coast swelling out in a few wide bays.
+Path openSeaCoast(const std::vector<MenuArt::Box>& boxes, const Chart& chart) {
+    double left = chart.x + chart.w, bottom = chart.y;
+    std::vector<std::pair<double, double>> corners;
+    for (const MenuArt::Box& box : boxes) {
+        left = std::min(left, box.left - kDeepMargin);
+        bottom = std::max(bottom, box.bottom + kDeepMargin);
+        for (double x : {box.left - kDeepMargin, box.right + kDeepMargin})
+            for (double y : {box.top - kDeepMargin, box.bottom + kDeepMargin}) corners.push_back({x, y});
+    }
+    const double beyondRight = chart.x + chart.w + kCoastStep, beyondTop = chart.y - kCoastStep;
+    corners.insert(corners.end(), {{left, beyondTop}, {beyondRight, beyondTop}, {beyondRight, bottom}});
+    const auto hull = style::convexHull(std::move(corners));
+    double cx = 0, cy = 0;
+    for (const auto& [x, y] : hull) {
+        cx += x / static_cast<double>(hull.size());
+        cy += y / static_cast<double>(hull.size());
+    }
+    std::vector<std::pair<double, double>> coast;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const auto [ax, ay] = hull[i];
+        const auto [bx, by] = hull[(i + 1) % hull.size()];
+        const int steps = std::max(1, static_cast<int>(std::hypot(bx - ax, by - ay) / kCoastStep));
+        for (int k = 0; k < steps; ++k) {
+            const double px = ax + (bx - ax) * k / steps, py = ay + (by - ay) * k / steps;
+            const double away = std::hypot(px - cx, py - cy);
+            const double bulge = kCoastBulge * (0.5 + 0.5 * std::sin(std::atan2(py - cy, px - cx) * 5 + 0.7));
+            coast.push_back({px + (px - cx) / away * bulge, py + (py - cy) / away * bulge});
+        }
+    }
+    return style::blob(std::move(coast));
+}
+
+// The open sea on the chart, dark and calm, where the results screen writes its counts; it runs
+// under the chart's frame.
+void openSea(const Ink& ink, const std::vector<MenuArt::Box>& boxes, const Chart& chart) {
+    cairo_save(ink.cr());
+    cairo_new_path(ink.cr());
+    style::roundedRect(chart.x + kFrameRim, chart.y + kFrameRim, chart.w - 2 * kFrameRim,
+                       chart.h - 2 * kFrameRim, kFrameRim)(ink.cr());
+    cairo_clip(ink.cr());
+    const Path coast = openSeaCoast(boxes, chart);
+    ink.stroke(coast, kShallows, 2 * kShallowsWidth);
+    ink.shape(coast, palette::deepSea, 5);
+    cairo_restore(ink.cr());
+}
+
 }  // namespace
 
-void MenuArt::drawMapBackground(cairo_t* cr, int width, int height) {
+void MenuArt::drawMapBackground(cairo_t* cr, int width, int height, const std::vector<Box>& deepBoxes) {
     const double s = height / 480.0;
     const double w = width / s;
+    std::vector<Box> deep;
+    for (const Box& box : deepBoxes)
+        deep.push_back({box.left / s, box.top / s, box.right / s, box.bottom / s});
     cairo_save(cr);
     cairo_scale(cr, s, s);
     const Ink ink(cr, 1.5);
     woodPlanks(ink, w, 480, 60);
-    const double mx = 24, my = 22, mw = w - 48, mh = 436;
-    style::drawPlaque(cr, mx, my, mw, mh, style::Material::Parchment, 1.5);
-    // Sea hatching around the islands.
-    for (double y = my + 30; y < my + mh - 20; y += 26) {
-        for (double x = mx + 30 + std::fmod(y, 52); x < mx + mw - 60; x += 104) {
-            ink.line({{x, y}, {x + 10, y - 4}, {x + 20, y}, {x + 30, y - 4}}, Colour::hex(0x5E9AA8, 0.45),
-                     1.5);
-        }
-    }
-    island(ink, mx + mw * 0.72, my + mh * 0.56, 120);
-    island(ink, mx + mw * 0.2, my + mh * 0.3, 55);
-    island(ink, mx + mw * 0.18, my + mh * 0.78, 40);
-    // The town of Velmora on the big island, and the way to the treasure.
+    const Chart chart{24, 22, w - 48, 436};
+    style::drawPlaque(cr, chart.x, chart.y, chart.w, chart.h, style::Material::Parchment, 1.5);
+    seaHatching(ink, chart);
+    openSea(ink, deep, chart);
+    // The town of Velmora on the big island below the deep water, two small islands and the
+    // compass on the left, and the way from the ship to the treasure.
     const Figures figures(ink);
-    figures.house(mx + mw * 0.66, my + mh * 0.52, 30, 22, palette::whitewash);
-    figures.house(mx + mw * 0.66 + 34, my + mh * 0.52 + 4, 26, 20, palette::whitewash);
+    island(ink, chart.atX(0.7), chart.atY(0.86), 100);
+    island(ink, chart.atX(0.13), chart.atY(0.42), 44);
+    island(ink, chart.atX(0.22), chart.atY(0.9), 34);
+    figures.house(chart.atX(0.64), chart.atY(0.83), 30, 22, palette::whitewash);
+    figures.house(chart.atX(0.64) + 34, chart.atY(0.83) + 4, 26, 20, palette::whitewash);
     std::vector<std::pair<double, double>> route;
     for (int i = 0; i <= 10; ++i) {
         const double t = i / 10.0;
-        route.push_back({mx + mw * (0.3 + 0.48 * t), my + mh * (0.34 + 0.3 * std::sin(t * M_PI * 0.9))});
+        route.push_back({chart.atX(0.3 + 0.48 * t), chart.atY(0.7 + 0.12 * std::sin(t * M_PI))});
     }
-    for (std::size_t i = 0; i + 1 < route.size(); i += 1) {
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
         const auto a = route[i], b = route[i + 1];
         ink.line({{a.first + (b.first - a.first) * 0.2, a.second + (b.second - a.second) * 0.2},
                   {a.first + (b.first - a.first) * 0.7, a.second + (b.second - a.second) * 0.7}},
@@ -92,9 +164,9 @@ void MenuArt::drawMapBackground(cairo_t* cr, int width, int height) {
     const auto end = route.back();
     ink.line({{end.first - 12, end.second - 12}, {end.first + 12, end.second + 12}}, palette::red, 6);
     ink.line({{end.first + 12, end.second - 12}, {end.first - 12, end.second + 12}}, palette::red, 6);
-    figures.ship(mx + mw * 0.42, my + mh * 0.8, 70, true);
-    figures.ship(mx + mw * 0.1, my + mh * 0.55, 50, false, true);
-    MenuKit::compassRose(ink, mx + mw - 80, my + 82, 60);
+    figures.ship(chart.atX(0.3), chart.atY(0.72), 60, true);
+    figures.ship(chart.x + 56, chart.atY(0.61), 44, false, true);
+    MenuKit::compassRose(ink, chart.x + 52, chart.y + 62, 38);
     cairo_restore(cr);
 }
 
@@ -301,9 +373,43 @@ void MenuArt::drawLevelButton(cairo_t* cr, int width, int height, int level, boo
 }
 
 void MenuArt::add(ArtRegistry& registry) {
-    registry.add({"img/final_back_x1.png", 800, 512, drawMapBackground});
-    registry.add({"img/final_back.png", 1136, 640, drawMapBackground});
-    registry.add({"img/final_back_x2.png", 2048, 1536, drawMapBackground});
+    // Where the results screen writes its two counts and sets its boss marks on each size of the
+    // chart, with the ground around them read for contrast, in the picture's pixels: one box for each
+    // screen size that shows that picture, which is scaled to the screen's width.
+    static const std::vector<Box> kSmallCounts{
+        {418, 140, 652, 273},  // 800x480
+        {396, 131, 616, 256},  // 854x480
+    };
+    static const std::vector<Box> kMiddleCounts{
+        {593, 149, 849, 362},  // 1136x640, the iPhone 5
+    };
+    static const std::vector<Box> kLargeCounts{
+        {1228, 318, 1773, 773},  // 960x640
+        {1159, 211, 1704, 666},  // 960x540
+        {1139, 258, 1649, 684},  // 1024x600
+        {1251, 426, 1761, 852},  // 1024x768
+        {1069, 269, 1530, 653},  // 1136x640
+        {1013, 302, 1422, 644},  // 1280x720
+        {1060, 366, 1469, 708},  // 1280x800
+        {1186, 191, 1661, 661},  // 1334x750
+        {1172, 200, 1636, 659},  // 1366x768
+        {1181, 284, 1620, 719},  // 1440x900
+        {1000, 309, 1330, 635},  // 1920x1080
+        {1045, 373, 1375, 699},  // 1920x1200
+        {1113, 518, 1422, 823},  // 2048x1536
+        {1086, 537, 1371, 819},  // 2224x1668
+        {845, 253, 1116, 521},   // 2340x1080
+        {827, 247, 1091, 508},   // 2400x1080
+        {894, 376, 1142, 620},   // 2560x1440
+        {944, 440, 1192, 684},   // 2560x1600
+        {1026, 580, 1258, 809},  // 2732x2048
+    };
+    auto chart = [](const std::vector<Box>& counts) {
+        return [&counts](cairo_t* cr, int w, int h) { drawMapBackground(cr, w, h, counts); };
+    };
+    registry.add({"img/final_back_x1.png", 800, 512, chart(kSmallCounts)});
+    registry.add({"img/final_back.png", 1136, 640, chart(kMiddleCounts)});
+    registry.add({"img/final_back_x2.png", 2048, 1536, chart(kLargeCounts)});
     registry.add({"img/backBox.png", 311, 417, drawBlackBox});
     registry.add({"img/banner.png", 629, 619, drawBanner});
     const std::pair<const char*, const char*> buttons[] = {{"img/jugar_btn.png", "JUGAR"},

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <string_view>
+#include <vector>
 
 #include "tools/artgen/ArtRegistry.h"
 
@@ -14,7 +15,13 @@ class MenuArt {
   public:
     static void add(ArtRegistry& registry);
 
-    static void drawMapBackground(cairo_t* cr, int width, int height);
+    // A box of a picture, in its pixels.
+    struct Box {
+        double left, top, right, bottom;
+    };
+
+    // The sea chart on wood behind the menus and the results screen, with deep water under the boxes.
+    static void drawMapBackground(cairo_t* cr, int width, int height, const std::vector<Box>& deepBoxes);
     static void drawBlackBox(cairo_t* cr, int width, int height);
     static void drawBanner(cairo_t* cr, int width, int height);
     // A sheet of three plaques carrying the word; scale is the line weight against the middle size.

@@ -16,6 +16,7 @@ namespace {
 
 constexpr Colour kLeather = Colour::hex(0x8B5A2B);
 constexpr Colour kLining = Colour::hex(0xC9925A);
+constexpr Colour kGhost = Colour::hex(0xA7B0C4);
 
 void coin(const Ink& ink, double cx, double cy, double r) {
     ink.shape(Ink::circle(cx, cy, r), palette::gold, r * 0.25);
@@ -210,7 +211,8 @@ void ResultsArt::drawBossMark(cairo_t* cr, int width, int height, bool silhouett
     const Ink ink(cr, 2);
     const Figures figures(ink);
     const double w = width, h = height;
-    const Colour coat = silhouette ? Colour::hex(0x3A3A44) : palette::redCoat;
+    // The boss not yet beaten is a pale ghost of him, so it shows on the dark sea behind the marks.
+    const Colour coat = silhouette ? kGhost : palette::redCoat;
     ink.shape(style::blob({{w * 0.08, h - 2},
                            {w * 0.14, h * 0.7},
                            {w * 0.5, h * 0.62},
@@ -228,7 +230,7 @@ void ResultsArt::drawBossMark(cairo_t* cr, int width, int height, bool silhouett
                                {cx, cy - r * 0.8}}),
                   coat.shade(), 3);
         MenuKit::centredWord(cr, "?", cx, cy + r * 0.1,
-                             {style::Face::Main, r * 1.5, Colour::hex(0x9A9AA8), palette::outline, 0});
+                             {style::Face::Main, r * 1.5, kGhost.shade(0.55), palette::outline, 0});
     } else {
         ink.line({{w * 0.3, h * 0.72}, {w * 0.7, h - 2}}, palette::whitewash, 4);
         ink.line({{w * 0.7, h * 0.72}, {w * 0.3, h - 2}}, palette::whitewash, 4);

@@ -1,5 +1,6 @@
 #include "tools/artgen/style/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -120,8 +121,11 @@ PathFunction polygon(std::initializer_list<std::pair<double, double>> points) {
 }
 
 PathFunction blob(std::initializer_list<std::pair<double, double>> points) {
-    std::vector<std::pair<double, double>> p(points);
-    return [p](cairo_t* cr) {
+    return blob(std::vector<std::pair<double, double>>(points));
+}
+
+PathFunction blob(std::vector<std::pair<double, double>> points) {
+    return [p = std::move(points)](cairo_t* cr) {
         const std::size_t n = p.size();
         cairo_new_sub_path(cr);
         cairo_move_to(cr, p[0].first, p[0].second);
@@ -136,6 +140,29 @@ PathFunction blob(std::initializer_list<std::pair<double, double>> points) {
         }
         cairo_close_path(cr);
     };
+}
+
+std::vector<std::pair<double, double>> convexHull(std::vector<std::pair<double, double>> points) {
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return points;
+    using Point = std::pair<double, double>;
+    auto turn = [](const Point& o, const Point& a, const Point& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    // Andrew's monotone chain: the lower chain left to right, then the upper one back.
+    std::vector<Point> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Point& p : points) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], p) <= 0) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
 }
 
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {

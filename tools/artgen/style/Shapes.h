@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "tools/artgen/style/Colour.h"
 #include "tools/artgen/style/Palette.h"
@@ -46,6 +47,10 @@ PathFunction ellipse(double cx, double cy, double rx, double ry);
 PathFunction polygon(std::initializer_list<std::pair<double, double>> points);
 // A closed smooth outline through the points (Catmull-Rom as cubic Béziers).
 PathFunction blob(std::initializer_list<std::pair<double, double>> points);
+PathFunction blob(std::vector<std::pair<double, double>> points);
+
+// The corners of the smallest convex polygon around the points, in order around it.
+std::vector<std::pair<double, double>> convexHull(std::vector<std::pair<double, double>> points);
 
 // A soft dark ellipse on the ground under an object, so it sits on the street.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.28);
