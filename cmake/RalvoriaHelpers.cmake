@@ -27,3 +27,15 @@ macro(ralvoria_include_fragments area)
         include(${PROJECT_SOURCE_DIR}/${_fragment})
     endforeach()
 endmacro()
+
+# ralvoria_backend_fixture(NAME DIR): the CTest fixture NAME, whose setup test starts the game's
+# backend (PostgreSQL and Parse Server, scripts/backend.sh) fresh in DIR and whose cleanup test stops
+# it. A test that needs the server sets FIXTURES_REQUIRED NAME and reads DIR; if the stack cannot
+# start, the setup test fails with the script's reason and the tests that need it are not run.
+function(ralvoria_backend_fixture name dir)
+    add_test(NAME ${name}_start
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/backend.sh start --dir ${dir} --fresh --quiet)
+    set_tests_properties(${name}_start PROPERTIES FIXTURES_SETUP ${name} TIMEOUT 180)
+    add_test(NAME ${name}_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/backend.sh stop --dir ${dir})
+    set_tests_properties(${name}_stop PROPERTIES FIXTURES_CLEANUP ${name} TIMEOUT 60)
+endfunction()

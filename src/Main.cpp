@@ -7,12 +7,12 @@
 
 #include "platform/app/BuildSettings.h"
 #include "platform/app/DeviceQuery.h"
-#include "platform/backend/GameBackend.h"
 #include "platform/app/Lifecycle.h"
-#include "platform/backend/NetworkInterfaces.h"
 #include "platform/app/Random.h"
 #include "platform/app/RuntimeHints.h"
 #include "platform/app/Services.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/backend/NetworkInterfaces.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 
@@ -30,16 +30,6 @@ std::uint32_t wholePixels(double reported) {
     }
     return static_cast<std::uint32_t>(
         std::min(std::trunc(reported), double{std::numeric_limits<std::int32_t>::max()}));
-}
-
-// The hardware address of the first interface that has a non-empty one, exactly as reported.
-std::optional<std::string> firstHardwareAddress(const platform::NetworkInterfaces& network) {
-    for (const auto& interface : network.list()) {
-        if (interface.hardwareAddress && !interface.hardwareAddress->empty()) {
-            return interface.hardwareAddress;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -138,7 +128,7 @@ void Main::takeDeviceId() {
         if (data_->isIOS()) {
             data_->setDEVICE_ID("");
         }
-        if (auto address = firstHardwareAddress(services_.network)) {
+        if (auto address = services_.network.firstHardwareAddress()) {
             data_->setDEVICE_ID(*address);
         }
     } catch (...) {

@@ -13,7 +13,7 @@ namespace platform {
 // The hosted game-backend service as the game uses it. Calls never block; answers arrive on the
 // main thread between frames.
 class GameBackend {
-public:
+  public:
     using Property = std::variant<std::string, bool, int>;
     using Properties = std::map<std::string, Property>;
     using ScoresCallback = std::function<void(const std::vector<ScoreEntry>&)>;

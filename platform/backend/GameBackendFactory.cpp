@@ -4,11 +4,24 @@
 
 #include "platform/app/BuildSettings.h"
 #include "platform/backend/HttpGameBackend.h"
+#include "platform/backend/NetworkInterfaces.h"
 #include "platform/backend/OfflineGameBackend.h"
 
 namespace platform {
 
-std::unique_ptr<GameBackend> makeGameBackend(MainThreadQueue& mainThread) {
+namespace {
+
+std::string deviceIdOf(const NetworkInterfaces& network) {
+    try {
+        return network.firstHardwareAddress().value_or("");
+    } catch (...) {
+        return "";  // a list the system refuses: the device goes unnamed
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GameBackend> makeGameBackend(MainThreadQueue& mainThread, const NetworkInterfaces& network) {
     std::string address = BuildSettings::backendUrl();
     if (address.empty()) {
         return std::make_unique<OfflineGameBackend>(mainThread);
@@ -21,6 +34,7 @@ std::unique_ptr<GameBackend> makeGameBackend(MainThreadQueue& mainThread) {
     }
     HttpGameBackend::Options options;
     options.baseUrl = address;
+    options.deviceId = deviceIdOf(network);
     return std::make_unique<HttpGameBackend>(mainThread, std::move(options));
 }
 

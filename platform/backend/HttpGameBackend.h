@@ -3,44 +3,58 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/backend/GameBackend.h"
 
 namespace platform {
 
+class HttpWorker;
 class MainThreadQueue;
 
-// The client of the hosted game service, over HTTP(S) with libcurl on a worker thread of its own.
-// Calls only queue a request; requests go out one at a time in call order and the answers of score
-// reads are posted to the main-thread queue. Every request is tried once: a score post that timed out
-// is never sent again, so a score can't be counted twice. Certificates are always checked.
-//
-// The protocol, JSON both ways, every request carrying the headers X-Game-Id and X-Game-Key:
-//   POST {base}/v1/start          {"game", "version"}
-//   POST {base}/v1/log            {"text"}
-//   POST {base}/v1/save           {"game", "version"}
-//   POST {base}/v1/event          {"name", "properties": {...}}
-//   POST {base}/v1/scores/{board} {"player", "value"}
-//   GET  {base}/v1/scores/{board}?scope={scope} -> [{"player", "value"}, ...] best first
+// The client of the game's online service, a Parse Server, over its REST API. Calls only queue a
+// request and never wait; requests go out one at a time in call order on a worker thread, and the
+// answers of score reads arrive through the main-thread queue. Every request carries the headers
+// X-Parse-Application-Id (the game identifier) and X-Parse-REST-API-Key (the game key):
+//   submitScore  POST {mount}/classes/Score {"board", "player", "value"}, with an X-Parse-Request-Id;
+//                a post that timed out or met a network fault is tried again with the same id, and
+//                the server's "Duplicate request" (159) means an earlier try was stored
+//   fetchScores  GET  {mount}/classes/Score?where={"board":…}&order=-value,createdAt&limit=10
+//                &keys=player,value, the rows in the order received; "allTime" is the one scope
+//   logEvent     POST {mount}/events/{name} {"dimensions": {...}}, every property as text
+//   logInfo      POST {mount}/classes/LogLine {"text", "device", "version"}
+//   savePlayer   POST {mount}/installations, the player's record under an installationId made
+//                from the device identifier, so every save updates the same record
 class HttpGameBackend : public GameBackend {
   public:
-    // Receives one line per failed request (on the worker thread) and per refused setting (on the caller's).
-    // Lines name the request, never the key.
+    // Receives one line per failed request (on the worker thread) and per refused setting (on the
+    // caller's). Lines name the request, never the key.
     using LogSink = std::function<void(const std::string& line)>;
+    using Milliseconds = std::chrono::milliseconds;
 
     struct Options {
-        std::string baseUrl;
-        std::chrono::milliseconds timeout{10000};
+        std::string baseUrl;   // the server's mount, e.g. http://127.0.0.1:1337/parse
+        std::string deviceId;  // the device identifier, for log lines and the player's record
+        Milliseconds timeout{10000};
+        Milliseconds connectTimeout{3000};
+        // A score read is answered within this time of the call, however busy the queue is.
+        Milliseconds readDeadline{6000};
+        // At destruction, posts still queued (the exit's log line and save) may go out for this long.
+        Milliseconds exitGrace{2000};
+        std::size_t queueCapacity = 64;
+        int scoreTries = 4;
+        Milliseconds firstRetryPause{500};
         LogSink log;  // standard error when empty
     };
 
     HttpGameBackend(MainThreadQueue& mainThread, Options options);
-    // Requests not yet sent are dropped and a running one is cut short; nothing is posted afterwards.
+    // Waiting reads are dropped unanswered; nothing is posted to the main thread afterwards.
     ~HttpGameBackend() override;
     HttpGameBackend(const HttpGameBackend&) = delete;
     HttpGameBackend& operator=(const HttpGameBackend&) = delete;
 
+    // Keeps the identifier, key and version for every later request; sends nothing itself.
     void start(const std::string& gameId, const std::string& gameKey, const std::string& version) override;
     void logInfo(const std::string& text) override;
     void savePlayer() override;
@@ -51,18 +65,19 @@ class HttpGameBackend : public GameBackend {
 
     // The key travels in a header, so it may only go to an https address or to this machine over http.
     static bool isSecureAddress(const std::string& url);
+    // The player record's installationId for this game and device.
+    static std::string installationIdFor(const std::string& gameId, const std::string& deviceId);
 
   private:
-    struct Request;
-    struct Worker;
-
-    void post(const std::string& path, std::string body);
+    void postFailure(FailureCallback onFailure, std::string message);
 
     MainThreadQueue& mainThread_;
+    Options options_;
     std::string gameId_;
-    std::string gameKey_;
     std::string version_;
-    std::unique_ptr<Worker> worker_;
+    std::mt19937_64 requestIds_;
+    bool warnedNoDevice_ = false;
+    std::unique_ptr<HttpWorker> worker_;
 };
 
 }  // namespace platform

@@ -1,9 +1,17 @@
-# The game backend (offline and HTTP) and the machine's network interfaces.
+# The game backend (offline, and the Parse Server client over HTTP) and the machine's network interfaces.
+find_package(OpenSSL REQUIRED)
+
 add_library(platform_backend STATIC
     platform/backend/GameBackendFactory.cpp
     platform/backend/HttpGameBackend.cpp
+    platform/backend/HttpWorker.cpp
+    platform/backend/NetworkInterfaces.cpp
     platform/backend/OfflineGameBackend.cpp
+    platform/backend/ParseReply.cpp
+    platform/backend/RequestQueue.cpp
     platform/backend/SystemNetworkInterfaces.cpp
+    platform/backend/Uuid.cpp
 )
 target_link_libraries(platform_backend PUBLIC platform_app ralvoria_options
-                                       PRIVATE PkgConfig::CURL nlohmann_json::nlohmann_json Threads::Threads)
+                                       PRIVATE PkgConfig::CURL OpenSSL::Crypto nlohmann_json::nlohmann_json
+                                               Threads::Threads)

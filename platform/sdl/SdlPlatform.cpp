@@ -34,10 +34,10 @@ std::uint64_t seedOf(const AppOptions& options) {
     return options.seed ? *options.seed : std::random_device{}();
 }
 
-std::unique_ptr<GameBackend> makeBackend(MainThreadQueue& mainThread,
+std::unique_ptr<GameBackend> makeBackend(MainThreadQueue& mainThread, const NetworkInterfaces& network,
                                          const std::optional<std::vector<ScoreEntry>>& offlineScores) {
     if (!offlineScores) {
-        return makeGameBackend(mainThread);
+        return makeGameBackend(mainThread, network);
     }
     auto offline = std::make_unique<OfflineGameBackend>(mainThread);
     for (const ScoreEntry& entry : *offlineScores) {
@@ -62,7 +62,7 @@ SdlPlatform::SdlPlatform(const AppOptions& options,
       clockTimers_(clock_),
       audio_(mainThread_),
       device_(window_.get(), options.windowWidth, options.windowHeight),
-      backend_(makeBackend(mainThread_, offlineScores)),
+      backend_(makeBackend(mainThread_, network_, offlineScores)),
       links_(std::cout, options.headless),
       random_(seedOf(options)),
       share_(std::cout),

@@ -4,16 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/time/ClockTimerScheduler.h"
-#include "platform/assets/EmbeddedAssetStore.h"
-#include "platform/backend/GameBackend.h"
 #include "platform/app/Lifecycle.h"
 #include "platform/app/MainThreadQueue.h"
-#include "platform/time/ManualClock.h"
 #include "platform/app/Random.h"
-#include "platform/backend/ScoreEntry.h"
 #include "platform/app/Services.h"
-#include "platform/time/SteadyClock.h"
+#include "platform/assets/EmbeddedAssetStore.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/backend/ScoreEntry.h"
 #include "platform/backend/SystemNetworkInterfaces.h"
 #include "platform/sdl/AppOptions.h"
 #include "platform/sdl/SdlDeleter.h"
@@ -26,6 +23,9 @@
 #include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlTextFieldHost.h"
 #include "platform/sdl/audio/SdlAudioOutput.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/time/ManualClock.h"
+#include "platform/time/SteadyClock.h"
 
 namespace platform {
 
@@ -65,9 +65,9 @@ class SdlPlatform {
     SdlAudioOutput audio_;
     SdlDeviceQuery device_;
     SdlFontRasterizer fonts_;
+    SystemNetworkInterfaces network_;
     std::unique_ptr<GameBackend> backend_;
     SdlLinkOpener links_;
-    SystemNetworkInterfaces network_;
     Random random_;
     SdlRuntimeHints runtime_;
     SdlShareSheet share_;

@@ -22,4 +22,4 @@ add_library(platform_testing_services STATIC
     platform/testing/RecordingLinkOpener.cpp
     platform/testing/RecordingShareSheet.cpp
 )
-target_link_libraries(platform_testing_services PUBLIC platform_app ralvoria_options)
+target_link_libraries(platform_testing_services PUBLIC platform_app platform_backend ralvoria_options)

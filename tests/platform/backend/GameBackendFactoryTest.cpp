@@ -3,10 +3,11 @@
 #include <cstdlib>
 
 #include "platform/app/BuildSettings.h"
+#include "platform/app/MainThreadQueue.h"
 #include "platform/backend/GameBackendFactory.h"
 #include "platform/backend/HttpGameBackend.h"
-#include "platform/app/MainThreadQueue.h"
 #include "platform/backend/OfflineGameBackend.h"
+#include "platform/testing/FakeNetworkInterfaces.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ TEST(GameBackendFactory, ChoosesTheBackendFromTheServiceAddress) {
         {"::garbage::", false},
     };
     platform::MainThreadQueue mainThread;
+    platform::testing::FakeNetworkInterfaces network;
     for (const auto& c : cases) {
         ScopedEnvironment address("RALVORIA_BACKEND_URL", c.address);
-        auto backend = platform::makeGameBackend(mainThread);
+        auto backend = platform::makeGameBackend(mainThread, network);
         ASSERT_NE(backend, nullptr);
         EXPECT_EQ(dynamic_cast<platform::HttpGameBackend*>(backend.get()) != nullptr, c.http) << c.address;
         EXPECT_EQ(dynamic_cast<platform::OfflineGameBackend*>(backend.get()) != nullptr, !c.http)

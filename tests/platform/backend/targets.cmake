@@ -2,7 +2,44 @@ pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 ralvoria_test(backend_tests
     SOURCES tests/platform/backend/OfflineGameBackendTest.cpp
-            tests/platform/backend/HttpGameBackendTest.cpp
             tests/platform/backend/GameBackendFactoryTest.cpp
+            tests/platform/backend/ParseReplyTest.cpp
+            tests/platform/backend/RequestQueueTest.cpp
             tests/platform/backend/SystemNetworkInterfacesTest.cpp
-    LIBS platform_backend PkgConfig::CPP_HTTPLIB nlohmann_json::nlohmann_json Threads::Threads)
+    LIBS platform_backend platform_testing_services PkgConfig::CPP_HTTPLIB nlohmann_json::nlohmann_json Threads::Threads)
+
+# What the tests that need the real server share: the fixture's stack, a client driven as the game
+# drives it, and a proxy that plays the network's faults.
+add_library(backend_server_support STATIC
+    tests/platform/backend/ClientUnderTest.cpp
+    tests/platform/backend/FaultProxy.cpp
+    tests/platform/backend/ParseStack.cpp
+)
+target_include_directories(backend_server_support PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(backend_server_support PUBLIC platform_backend ralvoria_options nlohmann_json::nlohmann_json
+                                                    PkgConfig::CURL Threads::Threads)
+
+# The client against the real Parse Server on PostgreSQL, started once for all of them. They share the
+# server's boards, so they take turns.
+set(RALVORIA_BACKEND_DIR ${CMAKE_BINARY_DIR}/backend)
+ralvoria_backend_fixture(backend ${RALVORIA_BACKEND_DIR})
+add_executable(backend_server_tests
+    tests/platform/backend/HttpGameBackendTest.cpp
+    tests/platform/backend/HttpGameBackendFaultTest.cpp
+    tests/platform/backend/ScoreRulesTest.cpp
+)
+target_link_libraries(backend_server_tests PRIVATE backend_server_support GTest::gtest GTest::gtest_main)
+gtest_discover_tests(backend_server_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES FIXTURES_REQUIRED backend RESOURCE_LOCK backend_boards
+                                ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${RALVORIA_BACKEND_DIR})
+
+# The reader of the server's answers under libFuzzer: any bytes must give a whole result list within
+# its limit or nothing, and an error line that stays one short printable line.
+if(RALVORIA_FUZZ)
+    target_compile_options(platform_backend PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    add_executable(parse_reply_fuzz tests/platform/backend/ParseReplyFuzz.cpp)
+    target_include_directories(parse_reply_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(parse_reply_fuzz PRIVATE platform_backend ralvoria_options)
+    target_compile_options(parse_reply_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(parse_reply_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+endif()

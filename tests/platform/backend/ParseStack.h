@@ -1,0 +1,38 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_backend {
+
+// The Parse Server that the test fixture started on this machine (scripts/backend.sh start), read
+// from the files the script leaves in its folder. The master key is only used to look at what the
+// server stored; the client under test never sees it.
+class ParseStack {
+  public:
+    // Throws std::runtime_error naming the reason when the fixture's stack is not there.
+    static ParseStack fromFixture();
+
+    const std::string& url() const { return url_; }
+    const std::string& gameKey() const { return gameKey_; }
+    static const char* gameId() { return "com_norvendi_ralvoria"; }
+
+    // The rows of a class that match `where`, read with the master key; `path` is "classes/Name"
+    // or "installations".
+    nlohmann::json find(const std::string& path, const nlohmann::json& where) const;
+    // Deletes those rows with the master key.
+    void remove(const std::string& path, const nlohmann::json& where) const;
+    // A POST with the game key, as any client could send it: {status, answer}. `from` is a loopback
+    // address to send from (127.x.y.z), as a client behind a proxy would, with its forwarding header.
+    std::pair<long, nlohmann::json> post(const std::string& path, const nlohmann::json& body,
+                                         const std::string& from = {}) const;
+
+  private:
+    std::string url_;
+    std::string gameKey_;
+    std::string masterKey_;
+};
+
+}  // namespace testing_backend
