@@ -21,3 +21,12 @@ ralvoria_test(level_e2e_tests
 ralvoria_test(app_tests
     SOURCES tests/e2e/AppRunTest.cpp
     LIBS e2e_support)
+# The real game against a Parse Server of its own, so the board holds only the test's rows.
+set(RALVORIA_E2E_BACKEND_DIR ${CMAKE_BINARY_DIR}/backend-e2e)
+ralvoria_backend_fixture(backend_e2e ${RALVORIA_E2E_BACKEND_DIR})
+add_executable(online_ranking_e2e_tests tests/e2e/OnlineRankingRunTest.cpp)
+target_link_libraries(online_ranking_e2e_tests PRIVATE e2e_support backend_server_support GTest::gtest
+                                                       GTest::gtest_main)
+gtest_discover_tests(online_ranking_e2e_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES FIXTURES_REQUIRED backend_e2e
+                                ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${RALVORIA_E2E_BACKEND_DIR})
