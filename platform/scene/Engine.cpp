@@ -70,6 +70,8 @@ Engine::Engine(Services& services, Config config, ScreenFactory firstScreen)
                 state.focusPause = &state.stack.push(std::make_unique<FocusPause>());
             } else if (focused && !state.focused) {
                 state.focused = true;
+                // Back in focus the engine runs at its start-up rate, whatever the screen on top asked.
+                state.frameRate = state.config.frameRate;
                 if (state.focusPause != nullptr) {
                     state.stack.remove(*state.focusPause);
                     state.focusPause = nullptr;

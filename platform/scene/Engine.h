@@ -63,7 +63,8 @@ class Engine {
     void setClearColor(Color color);
     Color clearColor() const;
 
-    // The rate the screens ask for; while out of focus the engine runs at 20 whatever was asked.
+    // The rate the screens ask for; while out of focus the engine runs at 20 whatever was asked, and
+    // on return it goes back to the rate it started with until a screen asks again.
     void setFrameRate(int framesPerSecond);
     int frameRate() const;
     int effectiveFrameRate() const;

@@ -224,6 +224,18 @@ TEST_F(ScreenStackTest, FocusLossPushesThePauseAndReturnRemovesItWhereverItLies)
     rig.engine.frame(0.016);  // the removed pause screen is disposed without harm
 }
 
+TEST_F(ScreenStackTest, ReturnOfFocusGoesBackToTheStartRateWhateverTheScreenAsked) {
+    push("menu");
+    rig.engine.setFrameRate(30);
+    rig.lifecycle.emit(Lifecycle::Event::Deactivate);
+    EXPECT_EQ(rig.engine.effectiveFrameRate(), 20);
+    rig.lifecycle.emit(Lifecycle::Event::Activate);
+    EXPECT_EQ(rig.engine.frameRate(), 60);
+    EXPECT_EQ(rig.engine.effectiveFrameRate(), 60);
+    rig.engine.setFrameRate(30);  // the next screen's own rate holds again
+    EXPECT_EQ(rig.engine.effectiveFrameRate(), 30);
+}
+
 TEST_F(ScreenStackTest, FocusPauseDimsTheScreenAndFreezesTheScreensBelow) {
     push("level", 1);
     rig.lifecycle.emit(Lifecycle::Event::Deactivate);
