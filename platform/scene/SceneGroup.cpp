@@ -88,6 +88,7 @@ void SceneGroup::update(double elapsed) {
     SceneObject::update(elapsed);
     forEachMember([elapsed](SceneObject& member) {
         if (member.exists && member.active) {
+            member.beginUpdate();
             member.update(elapsed);
         }
     });

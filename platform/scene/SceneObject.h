@@ -26,6 +26,9 @@ class SceneObject {
     // without acceleration), clamped to maxVelocity, then position += velocity * dt, kept inside
     // worldBounds. Remembers where the object stood before, for the collide test.
     virtual void update(double elapsed);
+    // Called by whoever updates the object right before update(), so that what the update starts
+    // (a frame timer) knows it must not count that same update.
+    virtual void beginUpdate() {}
     virtual void draw(Renderer& renderer, const ViewCamera& camera);
 
     // Strict overlap of the two hitboxes: boxes that only touch do not overlap.

@@ -56,6 +56,7 @@ void ScreenStack::update(double elapsed) {
         bool onTop = i + 1 == screens_.size();
         if ((onTop || screen->updateWhenCovered) && screen->updatedInFrame_ != frame_) {
             screen->updatedInFrame_ = frame_;
+            screen->timers().beginUpdate();
             screen->update(elapsed);
         }
     }

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/time/FrameTimerList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpriteEffect.h"
+#include "platform/time/FrameTimerList.h"
 
 namespace platform {
 
@@ -58,6 +58,7 @@ class SheetSprite : public SceneObject {
 
     // Motion, then animation, then timers, then effects.
     void update(double elapsed) override;
+    void beginUpdate() override { timers_.beginUpdate(); }
     void draw(Renderer& renderer, const ViewCamera& camera) override;
 
   private:

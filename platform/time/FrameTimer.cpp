@@ -3,6 +3,14 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// What is left of a period after frame lengths were taken from it can differ from the exact value
+// by rounding: two seconds less 120 frames of 1/60 s leaves 2e-15 s. Such a remainder is due now,
+// not a frame later.
+constexpr double kRoundingLeftover = 1e-9;
+
+}  // namespace
 
 FrameTimer::FrameTimer(double delay, Callback callback, int repeats, double interval)
     : untilNext_(delay),
@@ -16,7 +24,7 @@ void FrameTimer::advance(double elapsed) {
     }
     untilNext_ -= elapsed;
     bool periodless = interval_ <= 0;
-    while (!finished_ && untilNext_ <= 0) {
+    while (!finished_ && untilNext_ <= kRoundingLeftover) {
         ++fired_;
         finished_ = repeats_ > 0 && fired_ >= repeats_;
         // Without a period the timer fires at most once per advance.

@@ -10,8 +10,8 @@ FrameTimerList::~FrameTimerList() = default;
 FrameTimerList::Id FrameTimerList::start(double delay, FrameTimer::Callback callback, int repeats,
                                          double interval) {
     Id id = nextId_++;
-    entries_.push_back(
-        std::make_unique<Entry>(Entry{id, FrameTimer(delay, std::move(callback), repeats, interval)}));
+    entries_.push_back(std::make_unique<Entry>(
+        Entry{id, FrameTimer(delay, std::move(callback), repeats, interval), inUpdate_}));
     return id;
 }
 
@@ -31,15 +31,29 @@ void FrameTimerList::clear() {
     dropFinished();
 }
 
+void FrameTimerList::beginUpdate() {
+    // An update that never reached its advance leaves its timers to the next one.
+    for (auto& entry : entries_) {
+        entry->skipsThisAdvance = false;
+    }
+    inUpdate_ = true;
+}
+
 void FrameTimerList::advance(double elapsed) {
     if (advancing_) {
         return;
     }
     advancing_ = true;
+    inUpdate_ = false;
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The entry stays alive while its callback runs, whatever the callback does to the list.
-        entries_[i]->timer.advance(elapsed);
+        Entry& entry = *entries_[i];
+        if (entry.skipsThisAdvance) {
+            entry.skipsThisAdvance = false;
+        } else {
+            entry.timer.advance(elapsed);
+        }
     }
     advancing_ = false;
     dropFinished();

@@ -6,27 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ParticleBurst.h"
 #include "platform/text/GlyphFont.h"
 #include "platform/text/GlyphText.h"
-#include "platform/scene/ParticleBurst.h"
+#include "src/Entities/hud/Controller.h"
+#include "src/Entities/hud/Mapa_btn.h"
+#include "src/Entities/level/sortedGroup.h"
 #include "src/Entities/pickups/BarrilRoto.h"
 #include "src/Entities/pickups/Botella_item.h"
-#include "src/Entities/player/Bruno.h"
 #include "src/Entities/pickups/Cofre.h"
 #include "src/Entities/pickups/Coin.h"
-#include "src/Entities/hud/Controller.h"
 #include "src/Entities/pickups/Espadin_item.h"
 #include "src/Entities/pickups/Fulano_item.h"
 #include "src/Entities/pickups/Hacha_item.h"
 #include "src/Entities/pickups/Jarron_item.h"
 #include "src/Entities/pickups/Llave_item.h"
-#include "src/Entities/hud/Mapa_btn.h"
 #include "src/Entities/pickups/Mapa_item.h"
-#include "src/Entities/stick/Palo_item.h"
 #include "src/Entities/pickups/Pistolon_item.h"
 #include "src/Entities/pickups/Reloj_item.h"
 #include "src/Entities/pickups/Sable_item.h"
-#include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/stick/Palo_item.h"
 #include "src/States/GameState.h"
 #include "src/items/Hacha.h"
 #include "src/items/Movil.h"
@@ -118,6 +118,14 @@ class MoneyInLevel : public ::testing::Test {
         return std::make_shared<platform::GlyphFont>(rig.renderer, rig.fonts, face, size, U" 0123456789.");
     }
     Bruno& player() { return *rig.data->PLAYER(); }
+    // The player steps onto the level's first chest, which opens in that frame.
+    Cofre& openFirstChest(GameState& level) {
+        Cofre& chest = *all<Cofre>(level.itemsGroup()).front();
+        player().placeAt(chest.x + 5, chest.y + 5);
+        rig.frame();
+        EXPECT_EQ(chest.STATE, 1u);
+        return chest;
+    }
 
     LevelRig rig;
 };
@@ -261,11 +269,8 @@ TEST_F(MoneyInLevel, ACoinAddsOneAndABrokenBarrelPaysAndShowsItsValueOnce) {
 
 TEST_F(MoneyInLevel, AnOpenedChestShowsItsValueForTwoSecondsOfPlay) {
     GameState& level = rig.enterAndCloseHelp();
-    Cofre& chest = *all<Cofre>(level.itemsGroup()).front();
+    Cofre& chest = openFirstChest(level);
     platform::GlyphText* label = chest.msgText;
-    player().placeAt(chest.x + 5, chest.y + 5);
-    rig.frame();
-    ASSERT_EQ(chest.STATE, 1u);
     EXPECT_EQ(World::COINS_COLLECTED, chest.valor);
     EXPECT_EQ(label->text(), std::to_string(chest.valor));
     EXPECT_GT(liveParticles(level), 0) << "the coin-shatter bursts at the chest";
@@ -281,6 +286,17 @@ TEST_F(MoneyInLevel, AnOpenedChestShowsItsValueForTwoSecondsOfPlay) {
     EXPECT_FALSE(isMember(level.members(), label));
     EXPECT_EQ(chest.msgText, nullptr);
     EXPECT_EQ(World::COINS_COLLECTED, chest.valor);
+}
+
+TEST_F(MoneyInLevel, TheChestsTimerStartedInItsOwnUpdateCountsTheFramesAfterIt) {
+    GameState& level = rig.enterAndCloseHelp();
+    platform::GlyphText* label = openFirstChest(level).msgText;
+    int framesShown = 0;
+    while (isMember(level.members(), label) && framesShown < 200) {
+        rig.frame();
+        ++framesShown;
+    }
+    EXPECT_EQ(framesShown, 120) << "two seconds at 60 frames a second, from the frame after the opening";
 }
 
 TEST_F(MoneyInLevel, ATreasureWaitsUnderTheHelpPictureAndIsFoundInTheStanceWhileHurt) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/text/GlyphText.h"
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/SheetSprite.h"
+#include "platform/text/GlyphText.h"
 #include "src/GlobalData.h"
 #include "src/States/MuseumView.h"
 #include "src/States/TreasureShare.h"
@@ -90,16 +90,19 @@ TEST(MuseumGrid, OwnedTreasuresTakeTheirSlotsAndSlotZeroBelongsToTheAxeAlone) {
 
 TEST(MuseumGrid, EachButtonGrowsToItsTargetOneTenthOfASecondAfterTheOneBefore) {
     ResultsFixture game;
-    ResultsFixture::own({items::Hacha::KEY, items::Reloj::KEY, items::Sable::KEY});
+    // Five buttons, so that the last still grows when the results screen has been up a little while.
+    ResultsFixture::own(
+        {items::Hacha::KEY, items::Reloj::KEY, items::Sable::KEY, items::Pistolon::KEY, items::Espadin::KEY});
     GameOverState& results = game.reachResults(true);
     const auto ratio = static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO());
     const std::vector<LabelButton*> buttons = treasureButtons(results);
-    ASSERT_EQ(buttons.size(), 3u);
+    ASSERT_EQ(buttons.size(), 5u);
     EXPECT_FLOAT_EQ(buttons[0]->scale.x, ratio) << "the first at full size at once";
-    EXPECT_LT(buttons[2]->scale.x, ratio);
+    EXPECT_LT(buttons[4]->scale.x, ratio);
     game.rig.run(0.25);
-    EXPECT_FLOAT_EQ(buttons[1]->scale.x, ratio);
-    EXPECT_FLOAT_EQ(buttons[2]->scale.x, ratio);
+    for (const LabelButton* button : buttons) {
+        EXPECT_FLOAT_EQ(button->scale.x, ratio);
+    }
 }
 
 TEST(MuseumView, EveryTextIsTheCuratorsFewSentencesAboutOnePiece) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/FocusPause.h"
 #include "platform/app/Lifecycle.h"
+#include "platform/scene/FocusPause.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
@@ -234,6 +234,20 @@ TEST_F(ScreenStackTest, ReturnOfFocusGoesBackToTheStartRateWhateverTheScreenAske
     EXPECT_EQ(rig.engine.effectiveFrameRate(), 60);
     rig.engine.setFrameRate(30);  // the next screen's own rate holds again
     EXPECT_EQ(rig.engine.effectiveFrameRate(), 30);
+}
+
+TEST_F(ScreenStackTest, ATimerStartedInTheScreensUpdateCountsFromItsNextUpdate) {
+    constexpr double kStep = 1.0 / 128;
+    JournalScreen& level = push("level");
+    int frame = 0;
+    int firedInFrame = 0;
+    level.onUpdate = [&](JournalScreen& screen) {
+        if (frame == 1) {
+            screen.timers().start(2 * kStep, [&] { firedInFrame = frame; });
+        }
+    };
+    for (frame = 1; frame <= 4; ++frame) rig.engine.frame(kStep);
+    EXPECT_EQ(firedInFrame, 3);
 }
 
 TEST_F(ScreenStackTest, FocusPauseDimsTheScreenAndFreezesTheScreensBelow) {

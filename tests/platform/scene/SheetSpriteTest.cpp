@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/SceneGroup.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/SpriteBlink.h"
 #include "platform/scene/SpriteFade.h"
@@ -226,6 +227,31 @@ TEST_F(SheetSpriteTest, AnEffectsEndActionMayClearTheEffectsOrStartANewOne) {
     sprite.update(kFrame);
     EXPECT_FLOAT_EQ(sprite.scale.x, 3);
     EXPECT_FALSE(sprite.hasEffects());
+}
+
+// A sprite that, like the level's entities, does its own work and then the sprite's update.
+class StartsATimerInItsFirstUpdate : public SheetSprite {
+  public:
+    explicit StartsATimerInItsFirstUpdate(int& firedInUpdate) : firedInUpdate_(firedInUpdate) {}
+    void update(double elapsed) override {
+        if (++updates_ == 1) {
+            timers().start(2 * kStep, [this] { firedInUpdate_ = updates_; });
+        }
+        SheetSprite::update(elapsed);
+    }
+    static constexpr double kStep = 1.0 / 128;
+
+  private:
+    int& firedInUpdate_;
+    int updates_ = 0;
+};
+
+TEST(SheetSpriteTimers, ATimerStartedInTheSpritesUpdateInItsGroupCountsFromItsNextUpdate) {
+    int firedInUpdate = 0;
+    SceneGroup group;
+    group.add(std::make_unique<StartsATimerInItsFirstUpdate>(firedInUpdate));
+    for (int i = 0; i < 4; ++i) group.update(StartsATimerInItsFirstUpdate::kStep);
+    EXPECT_EQ(firedInUpdate, 3);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/time/FrameTimerList.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
 #include "platform/scene/TweenRunner.h"
+#include "platform/time/FrameTimerList.h"
 
 namespace platform {
 namespace {
@@ -48,6 +48,20 @@ TEST(FrameTimerTest, FiresAfterItsDelayThenEveryIntervalUpToItsRepeats) {
     }
 }
 
+TEST(FrameTimerTest, AtSixtyFramesASecondATimerFiresOnTheFrameItsDelayEnds) {
+    // Frames of 1/60 s do not add up exactly: rounding must not cost a frame.
+    for (double delay : {0.2, 0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 10.0}) {
+        FrameTimer timer(delay, nullptr);
+        const int expected = static_cast<int>(delay * 60 + 0.5);
+        int frames = 0;
+        while (timer.fired() == 0 && frames < 1000) {
+            timer.advance(1.0 / 60);
+            ++frames;
+        }
+        EXPECT_EQ(frames, expected) << delay;
+    }
+}
+
 TEST(FrameTimerTest, ALongStepFiresEveryPeriodItCovered) {
     FrameTimerList timers;
     int fired = 0;
@@ -84,6 +98,48 @@ TEST(FrameTimerTest, ClearingFromInsideACallbackIsSafe) {
     timers.advance(0.2);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(timers.size(), 0u);
+}
+
+TEST(FrameTimerTest, ATimerCountsTheOwnersUpdatesAfterTheOneThatStartedIt) {
+    // Each update of the owner: beginUpdate, the owner's own work, the timers' advance, then the rest
+    // of the frame. A timer of two frames started in update 1 first counts update 2.
+    enum class Start { BeforeUpdateOne, ByTheOwnersWork, AfterTheAdvance, InAnUpdateWithoutAdvance };
+    struct Case {
+        const char* name;
+        Start start;
+        int firesInUpdate;
+    };
+    const Case cases[] = {
+        {"before the first update", Start::BeforeUpdateOne, 2},
+        {"by the owner's own work", Start::ByTheOwnersWork, 3},
+        {"later in the frame", Start::AfterTheAdvance, 3},
+        {"in an update that never reached its advance", Start::InAnUpdateWithoutAdvance, 3},
+    };
+    for (const Case& c : cases) {
+        FrameTimerList timers;
+        int update = 0;
+        int firedInUpdate = 0;
+        auto startAt = [&](Start where) {
+            if (c.start == where) {
+                timers.start(2 * kFrame, [&] { firedInUpdate = update; });
+            }
+        };
+        startAt(Start::BeforeUpdateOne);
+        for (update = 1; update <= 4; ++update) {
+            timers.beginUpdate();
+            if (update == 1) {
+                startAt(Start::ByTheOwnersWork);
+                startAt(Start::InAnUpdateWithoutAdvance);
+            }
+            if (update > 1 || c.start != Start::InAnUpdateWithoutAdvance) {
+                timers.advance(kFrame);
+            }
+            if (update == 1) {
+                startAt(Start::AfterTheAdvance);
+            }
+        }
+        EXPECT_EQ(firedInUpdate, c.firesInUpdate) << c.name;
+    }
 }
 
 TEST(TweenTest, ToStartsFromTheValuesAtTheEndOfItsDelayAndEasesOut) {
