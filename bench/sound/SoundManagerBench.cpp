@@ -44,7 +44,10 @@ class NullOutput : public platform::AudioOutput {
     std::unique_ptr<platform::AudioClip> clipFromMemory(std::span<const std::uint8_t>) override {
         return std::make_unique<NullClip>();
     }
-    std::unique_ptr<platform::AudioClip> clipFromFile(const std::string&) override { return nullptr; }
+    std::unique_ptr<platform::AudioClip> clipFromFile(
+        const std::string&, const std::optional<platform::AudioLoadSettings>&) override {
+        return nullptr;
+    }
     void stopAll() override {}
 };
 

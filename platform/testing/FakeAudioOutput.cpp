@@ -16,8 +16,10 @@ std::unique_ptr<AudioClip> FakeAudioOutput::clipFromMemory(std::span<const std::
     return std::make_unique<FakeAudioClip>(*this, std::string(encoded.begin(), encoded.end()));
 }
 
-std::unique_ptr<AudioClip> FakeAudioOutput::clipFromFile(const std::string& path) {
+std::unique_ptr<AudioClip> FakeAudioOutput::clipFromFile(const std::string& path,
+                                                         const std::optional<AudioLoadSettings>& settings) {
     std::lock_guard lock(fileMutex_);
+    fileReads_.push_back({path, settings});
     if (!files_.contains(path)) {
         return nullptr;
     }
@@ -28,6 +30,11 @@ std::unique_ptr<AudioClip> FakeAudioOutput::clipFromFile(const std::string& path
 void FakeAudioOutput::addFile(const std::string& path) {
     std::lock_guard lock(fileMutex_);
     files_.insert(path);
+}
+
+std::vector<FakeAudioOutput::FileRead> FakeAudioOutput::fileReads() const {
+    std::lock_guard lock(fileMutex_);
+    return fileReads_;
 }
 
 int FakeAudioOutput::clipsMade() const {

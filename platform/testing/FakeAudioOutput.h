@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@ class AudioChannel;
 
 // A sound output that plays nothing and records every playback, for tests. Playbacks are numbered
 // in the order they started. Clips from memory decode unless the bytes are empty; clips from files
-// decode only for the paths given to addFile. clipFromFile may be called from any thread.
+// decode only for the paths given to addFile. clipFromFile may be called from any thread; it keeps the
+// load settings it was handed.
 class FakeAudioOutput : public AudioOutput {
   public:
     std::unique_ptr<AudioClip> clipFromMemory(std::span<const std::uint8_t> encoded) override;
-    std::unique_ptr<AudioClip> clipFromFile(const std::string& path) override;
+    std::unique_ptr<AudioClip> clipFromFile(const std::string& path,
+                                            const std::optional<AudioLoadSettings>& settings) override;
     void stopAll() override;
 
     void addFile(const std::string& path);
@@ -35,6 +38,12 @@ class FakeAudioOutput : public AudioOutput {
     const FakePlayback& lastPlayback() const { return *playbacks_.back(); }
     std::size_t playingCount() const;
     int clipsMade() const;
+    struct FileRead {
+        std::string path;
+        std::optional<AudioLoadSettings> settings;
+    };
+    // Every clipFromFile call, in order.
+    std::vector<FileRead> fileReads() const;
     int stopAllCount() const { return stopAllCount_; }
 
     std::unique_ptr<AudioChannel> startPlayback(const std::string& source, double startMs, double volume);
@@ -42,6 +51,7 @@ class FakeAudioOutput : public AudioOutput {
   private:
     mutable std::mutex fileMutex_;
     std::set<std::string> files_;
+    std::vector<FileRead> fileReads_;
     int clipsMade_ = 0;
     int refusals_ = 0;
     int stopAllCount_ = 0;

@@ -134,6 +134,35 @@ TEST_F(SoundListFile, FileEntriesLoadFromBasePathAndTheFirstEntryFixesTheGroup) 
     EXPECT_EQ(output.lastPlayback().source, "sounds/a.mp3");
 }
 
+TEST_F(SoundListFile, FilesLoadWithTheirOwnSettingsElseTheContextAtTheirRegistration) {
+    using Settings = platform::AudioLoadSettings;
+    SoundManager::addSound("plain", "plain.ogg", 1.0, false, true, false, true);
+    SoundManager::SOUNDCONTEXT = Settings{250};
+    SoundManager::addSound("own", "own.ogg", 1.0, false, true, false, true, Settings{500});
+    SoundManager::addSound("shared", "shared.ogg", 1.0, false, true, false, true);
+    SoundManager::SOUNDXML = R"(<sounds>
+        <sound autoloading="true"><NAME>listed</NAME><PATH>listed.ogg</PATH></sound>
+    </sounds>)";
+    SoundManager::SOUNDCONTEXT = Settings{750};
+    SoundManager::play("listed");
+    ASSERT_TRUE(tickUntil([&] { return output.fileReads().size() == 4; }));
+    const auto reads = output.fileReads();
+    const std::vector<std::pair<std::string, std::optional<Settings>>> expected{
+        {"plain.ogg", std::nullopt},
+        {"own.ogg", Settings{500}},
+        {"shared.ogg", Settings{250}},
+        {"listed.ogg", Settings{750}},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(reads[i].path, expected[i].first) << i;
+        EXPECT_EQ(reads[i].settings, expected[i].second) << i;
+    }
+    SoundManager::purge();
+    EXPECT_EQ(SoundManager::SOUNDCONTEXT, Settings{750});
+    SoundManager::GC();
+    EXPECT_FALSE(SoundManager::SOUNDCONTEXT.has_value());
+}
+
 TEST_F(SoundListFile, AFileThatFailsToLoadIsReportedOnceAndItsChannelEnds) {
     SoundManager::addSound("fx", "missing.ogg", 1.0, true);
     auto channel = SoundManager::play("fx");

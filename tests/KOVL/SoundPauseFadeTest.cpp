@@ -3,6 +3,7 @@
 #include "platform/audio/AudioChannel.h"
 #include "src/KOVL/media/SoundGroup.h"
 #include "src/KOVL/media/VolumeTween.h"
+#include "src/KOVL/timer/XTimer.h"
 #include "tests/KOVL/SoundFixture.h"
 
 namespace {
@@ -210,7 +211,55 @@ TEST_F(SoundFading, AFadeShorterThanOneStepReachesItsVolumeAtOnce) {
     EXPECT_DOUBLE_EQ(output.playback(0).volume, 0.9);
     EXPECT_EQ(SoundManager::volumeTween().timerCount(), 0u);
     EXPECT_TRUE(SoundManager::volumeTween().getProperty(channel.get())->finished());
-    SoundManager::volumeTween().to(nullptr, 1.0, 0.0);
+}
+
+TEST_F(SoundFading, AFadeWithoutAChannelDoesNothing) {
+    auto& tween = SoundManager::volumeTween();
+    tween.to(nullptr, 1.0, 0.0);
+    EXPECT_FALSE(tween.isFading(nullptr));
+    EXPECT_EQ(tween.timerCount(), 0u);
+    EXPECT_TRUE(kovl::XTimer::TIMERS().empty());
+}
+
+TEST_F(SoundFading, TheOldestPooledTimerServesTheNextFadeSoTheRegistryGrowsOnlyToTheMostFadesAtOnce) {
+    SoundManager::addClass("fx", &a.sound);
+    SoundManager::addClass("music", &b.sound);
+    auto fx = SoundManager::play("fx");
+    auto music = SoundManager::play("music");
+    auto& tween = SoundManager::volumeTween();
+    tween.to(music, 0.1, 0.0);
+    tween.to(fx, 0.05, 0.0);
+    const std::vector<kovl::XTimer*> timers = kovl::XTimer::TIMERS();
+    ASSERT_EQ(timers.size(), 2u);
+    runTimers(4);  // the fx fade ends first, then the music fade: pooled in that order
+    EXPECT_EQ(tween.pooledTimerCount(), 2u);
+    tween.to(fx, 0.05, 1.0);
+    EXPECT_TRUE(timers[1]->running());
+    EXPECT_FALSE(timers[0]->running());
+    for (int round = 0; round < 3; ++round) {
+        tween.to(music, 0.05, 1.0);
+        runTimers(2);
+        tween.to(fx, 0.05, 0.0);
+    }
+    EXPECT_EQ(kovl::XTimer::TIMERS(), timers);
+    EXPECT_EQ(tween.timerCount(), 2u);
+}
+
+TEST_F(SoundFading, AChangedDelayIsReadByTheNextFadeOnly) {
+    SoundManager::addClass("music", &a.sound, 0.0);
+    auto channel = SoundManager::play("music");
+    auto& tween = SoundManager::volumeTween();
+    kovl::VolumeTween::DELAY = 50;
+    tween.to(channel, 1.0, 1.0);
+    kovl::VolumeTween::DELAY = 100;
+    auto property = tween.getProperty(channel.get(), false);
+    EXPECT_EQ(property->delay, 50u);
+    EXPECT_EQ(property->steps, 20u);
+    runTimers(1);
+    EXPECT_DOUBLE_EQ(output.playback(0).volume, 0.0);
+    runTimers(1);
+    EXPECT_NEAR(output.playback(0).volume, 0.05, 1e-9);
+    EXPECT_EQ(kovl::XTimer::TIMERS().front()->delayMs(), 50);
 }
 
 }  // namespace

@@ -4,4 +4,5 @@ ralvoria_test(sound_tests
         tests/KOVL/SoundMuteVolumeTest.cpp
         tests/KOVL/SoundPauseFadeTest.cpp
         tests/KOVL/SoundRegistryTest.cpp
+        tests/KOVL/XTimerTest.cpp
     LIBS kovl platform_testing_audio)

@@ -77,7 +77,8 @@ std::unique_ptr<AudioClip> SdlAudioOutput::clipFromMemory(std::span<const std::u
     return clipFromSource(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
 }
 
-std::unique_ptr<AudioClip> SdlAudioOutput::clipFromFile(const std::string& path) {
+std::unique_ptr<AudioClip> SdlAudioOutput::clipFromFile(const std::string& path,
+                                                        const std::optional<AudioLoadSettings>&) {
     if (!open_) {
         return nullptr;
     }

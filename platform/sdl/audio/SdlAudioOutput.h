@@ -26,7 +26,9 @@ class SdlAudioOutput : public AudioOutput {
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     std::unique_ptr<AudioClip> clipFromMemory(std::span<const std::uint8_t> encoded) override;
-    std::unique_ptr<AudioClip> clipFromFile(const std::string& path) override;
+    // Reads the whole file, so the load settings are not needed.
+    std::unique_ptr<AudioClip> clipFromFile(const std::string& path,
+                                            const std::optional<AudioLoadSettings>& settings) override;
     void stopAll() override;
 
     bool isOpen() const { return open_; }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioLoadSettings.h"
 
 namespace platform {
 class AudioClip;
@@ -13,10 +16,12 @@ namespace kovl {
 class LoadingChannel;
 
 // One file being loaded by the FileSoundLoader. `finished` and `result` are shared with the loading
-// thread under the loader's lock; the rest belongs to the main thread.
+// thread under the loader's lock; the path and settings are fixed before the load is queued; the
+// rest belongs to the main thread.
 struct FileLoad {
     std::string path;
     std::string soundName;
+    std::optional<platform::AudioLoadSettings> settings;
     bool finished = false;
     std::unique_ptr<platform::AudioClip> result;
 

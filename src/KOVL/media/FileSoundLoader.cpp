@@ -21,10 +21,12 @@ FileSoundLoader::~FileSoundLoader() {
     worker_.join();
 }
 
-std::shared_ptr<FileLoad> FileSoundLoader::load(const std::string& path, const std::string& soundName) {
+std::shared_ptr<FileLoad> FileSoundLoader::load(const std::string& path, const std::string& soundName,
+                                                const std::optional<platform::AudioLoadSettings>& settings) {
     auto load = std::make_shared<FileLoad>();
     load->path = path;
     load->soundName = soundName;
+    load->settings = settings;
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(load);
@@ -47,7 +49,7 @@ void FileSoundLoader::work() {
             load = std::move(queue_.front());
             queue_.pop_front();
         }
-        auto clip = output_.clipFromFile(load->path);
+        auto clip = output_.clipFromFile(load->path, load->settings);
         std::lock_guard lock(mutex_);
         load->result = std::move(clip);
         load->finished = true;

@@ -32,7 +32,9 @@ class FileSoundLoader {
     FileSoundLoader(const FileSoundLoader&) = delete;
     FileSoundLoader& operator=(const FileSoundLoader&) = delete;
 
-    std::shared_ptr<FileLoad> load(const std::string& path, const std::string& soundName);
+    // The settings go to the output's file reader unchanged.
+    std::shared_ptr<FileLoad> load(const std::string& path, const std::string& soundName,
+                                   const std::optional<platform::AudioLoadSettings>& settings);
 
   private:
     void work();

@@ -42,7 +42,9 @@ void SoundManager::detachOutput() {
     attachment_.reset();
     DEBUGMODE = false;
     SOUNDXML.reset();
+    SOUNDCONTEXT.reset();
     BASEPATH.clear();
+    VolumeTween::DELAY = VolumeTween::kDefaultDelay;
 }
 
 void SoundManager::setEmbeddedSounds(std::function<const EmbeddedSound*(const std::string&)> finder) {
@@ -83,6 +85,7 @@ void SoundManager::GC() {
         manager_.reset();
     }
     SOUNDXML.reset();
+    SOUNDCONTEXT.reset();
     BASEPATH.clear();
 }
 
@@ -92,11 +95,11 @@ std::shared_ptr<SoundGroup> SoundManager::addClass(const std::optional<std::stri
     return instance().addClass(name, classref, volume, loop, overlap, overwrite);
 }
 
-std::shared_ptr<SoundGroup> SoundManager::addSound(const std::optional<std::string>& name,
-                                                   const std::optional<std::string>& url, double volume,
-                                                   bool loop, bool overlap, bool overwrite,
-                                                   bool autoloading) {
-    return instance().addSound(name, url, volume, loop, overlap, overwrite, autoloading);
+std::shared_ptr<SoundGroup> SoundManager::addSound(
+    const std::optional<std::string>& name, const std::optional<std::string>& url, double volume, bool loop,
+    bool overlap, bool overwrite, bool autoloading,
+    const std::optional<platform::AudioLoadSettings>& loadcontext) {
+    return instance().addSound(name, url, volume, loop, overlap, overwrite, autoloading, loadcontext);
 }
 
 std::shared_ptr<platform::AudioChannel> SoundManager::play(const std::string& name,

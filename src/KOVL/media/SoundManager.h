@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioLoadSettings.h"
 #include "src/KOVL/events/SoundManagerEvent.h"
 
 namespace platform {
@@ -33,6 +34,8 @@ class SoundManager {
     static inline std::optional<std::string> SOUNDXML;
     // The prefix of every file path taken from the sound list.
     static inline std::string BASEPATH;
+    // The load settings of the file sounds registered without settings of their own; none by default.
+    static inline std::optional<platform::AudioLoadSettings> SOUNDCONTEXT;
 
     // Gives the library the sound output, the clock timers and the run's uniform random source in
     // [0, 1). They must outlive the library's use (until detachOutput). An earlier manager is dropped.
@@ -48,10 +51,10 @@ class SoundManager {
                                                 const EmbeddedSound* classref, double volume = 1.0,
                                                 bool loop = false, bool overlap = true,
                                                 bool overwrite = false);
-    static std::shared_ptr<SoundGroup> addSound(const std::optional<std::string>& name,
-                                                const std::optional<std::string>& url, double volume = 1.0,
-                                                bool loop = false, bool overlap = true,
-                                                bool overwrite = false, bool autoloading = false);
+    static std::shared_ptr<SoundGroup> addSound(
+        const std::optional<std::string>& name, const std::optional<std::string>& url, double volume = 1.0,
+        bool loop = false, bool overlap = true, bool overwrite = false, bool autoloading = false,
+        const std::optional<platform::AudioLoadSettings>& loadcontext = std::nullopt);
 
     static std::shared_ptr<platform::AudioChannel> play(const std::string& name,
                                                         std::optional<double> volume = std::nullopt);
@@ -60,8 +63,8 @@ class SoundManager {
     static void stop(const std::string& name);
     static void stopAll();
     static void purge();
-    // Stops everything and drops the manager with its category and listeners; clears SOUNDXML and
-    // BASEPATH. The next call makes a fresh manager.
+    // Stops everything and drops the manager with its category and listeners; clears SOUNDXML,
+    // SOUNDCONTEXT and BASEPATH. The next call makes a fresh manager.
     static void GC();
 
     static void muteAll();

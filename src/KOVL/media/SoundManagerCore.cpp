@@ -84,10 +84,10 @@ std::shared_ptr<SoundGroup> SoundManagerCore::addClass(const std::optional<std::
     return soundgroups_.at(*name);
 }
 
-std::shared_ptr<SoundGroup> SoundManagerCore::addSound(const std::optional<std::string>& name,
-                                                       const std::optional<std::string>& url, double volume,
-                                                       bool loop, bool overlap, bool overwrite,
-                                                       bool autoloading) {
+std::shared_ptr<SoundGroup> SoundManagerCore::addSound(
+    const std::optional<std::string>& name, const std::optional<std::string>& url, double volume, bool loop,
+    bool overlap, bool overwrite, bool autoloading,
+    const std::optional<platform::AudioLoadSettings>& loadcontext) {
     if (!name || name->empty()) {
         throwError(" name is empty or null. This sound cannot be registered. name: " + name.value_or("null"),
                    name.value_or(""));
@@ -103,7 +103,8 @@ std::shared_ptr<SoundGroup> SoundManagerCore::addSound(const std::optional<std::
         throwError("This url is already registered with this SoundGroup instance: " + *url, *name);
         return nullptr;
     }
-    SoundObject& sound = group.addSound(std::make_unique<SoundObject>(group, *url, volume, autoloading));
+    SoundObject& sound = group.addSound(std::make_unique<SoundObject>(
+        group, *url, volume, autoloading, loadcontext ? loadcontext : SoundManager::SOUNDCONTEXT));
     if (autoloading) {
         sound.startLoading(loader_);
     }
@@ -254,7 +255,8 @@ void SoundManagerCore::registerEntriesOf(const std::string& name) {
             addClass(name, embedded, entry.volume, entry.loop, entry.overlap, entry.overwrite);
         } else {
             const auto url = entry.path ? std::optional(SoundManager::BASEPATH + *entry.path) : std::nullopt;
-            addSound(name, url, entry.volume, entry.loop, entry.overlap, entry.overwrite, entry.autoloading);
+            addSound(name, url, entry.volume, entry.loop, entry.overlap, entry.overwrite, entry.autoloading,
+                     SoundManager::SOUNDCONTEXT);
         }
     }
 }

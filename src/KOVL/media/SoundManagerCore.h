@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/AudioLoadSettings.h"
 #include "src/KOVL/events/SoundManagerEvent.h"
 #include "src/KOVL/media/SoundChannelObject.h"
 #include "src/KOVL/media/VolumeTween.h"
@@ -49,7 +50,8 @@ class SoundManagerCore {
                                          bool overlap, bool overwrite);
     std::shared_ptr<SoundGroup> addSound(const std::optional<std::string>& name,
                                          const std::optional<std::string>& url, double volume, bool loop,
-                                         bool overlap, bool overwrite, bool autoloading);
+                                         bool overlap, bool overwrite, bool autoloading,
+                                         const std::optional<platform::AudioLoadSettings>& loadcontext);
     std::shared_ptr<platform::AudioChannel> playAt(const std::string& name, double position,
                                                    std::optional<double> volume);
     void stop(const std::string& name);

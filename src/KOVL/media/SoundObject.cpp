@@ -14,14 +14,20 @@ namespace kovl {
 SoundObject::SoundObject(SoundGroup& group, EmbeddedSound classref, double volume)
     : volume(volume), group_(group), name_(group.groupname()), classref_(std::move(classref)) {}
 
-SoundObject::SoundObject(SoundGroup& group, std::string url, double volume, bool autoload)
-    : volume(volume), group_(group), name_(group.groupname()), url_(std::move(url)), autoload_(autoload) {}
+SoundObject::SoundObject(SoundGroup& group, std::string url, double volume, bool autoload,
+                         std::optional<platform::AudioLoadSettings> loadcontext)
+    : volume(volume),
+      group_(group),
+      name_(group.groupname()),
+      url_(std::move(url)),
+      autoload_(autoload),
+      loadcontext_(std::move(loadcontext)) {}
 
 SoundObject::~SoundObject() = default;
 
 void SoundObject::startLoading(FileSoundLoader& loader) {
     if (!classref_ && !load_) {
-        load_ = loader.load(url_, name_);
+        load_ = loader.load(url_, name_, loadcontext_);
         autoload_ = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioLoadSettings.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 
 namespace platform {
@@ -24,7 +25,8 @@ class SoundGroup;
 class SoundObject {
   public:
     SoundObject(SoundGroup& group, EmbeddedSound classref, double volume);
-    SoundObject(SoundGroup& group, std::string url, double volume, bool autoload);
+    SoundObject(SoundGroup& group, std::string url, double volume, bool autoload,
+                std::optional<platform::AudioLoadSettings> loadcontext);
     ~SoundObject();
     SoundObject(const SoundObject&) = delete;
     SoundObject& operator=(const SoundObject&) = delete;
@@ -34,6 +36,8 @@ class SoundObject {
     const std::optional<EmbeddedSound>& classref() const { return classref_; }
     const std::string& url() const { return url_; }
     bool autoload() const { return autoload_; }
+    // The settings its file is loaded with.
+    const std::optional<platform::AudioLoadSettings>& loadcontext() const { return loadcontext_; }
 
     // Starts the file loading, once.
     void startLoading(FileSoundLoader& loader);
@@ -60,6 +64,7 @@ class SoundObject {
     std::optional<EmbeddedSound> classref_;
     std::string url_;
     bool autoload_ = false;
+    std::optional<platform::AudioLoadSettings> loadcontext_;
     std::unique_ptr<platform::AudioClip> clip_;
     bool undecodable_ = false;
     std::shared_ptr<FileLoad> load_;

@@ -36,31 +36,31 @@ void VolumeTween::to(const std::shared_ptr<platform::AudioChannel>& channel, dou
     property.transform = channel->volume();
     property.initial = channel->volume();
     property.finalvolume = volume;
+    property.delay = std::max<std::uint32_t>(DELAY, 1);
     property.duration = wholeMilliseconds(durationSeconds);
-    property.steps = property.duration / DELAY;
-    property.delay = DELAY;
+    property.steps = property.duration / property.delay;
     fades_[channel.get()] = fade;
     // Shorter than one step: the volume is reached at once, and no timer runs.
     if (property.steps == 0) {
         channel->setVolume(std::clamp(volume, 0.0, 1.0));
         return;
     }
-    XTimer& timer = takeTimer(property.steps);
+    XTimer& timer = takeTimer(property.delay, property.steps);
     fade->timer = &timer;
-    timer.addTickListener([this, fade] { step(*fade); });
+    timer.addTickListener(fade.get(), [this, fade] { step(*fade); });
     timer.start();
 }
 
-XTimer& VolumeTween::takeTimer(std::uint32_t steps) {
+XTimer& VolumeTween::takeTimer(std::uint32_t delay, std::uint32_t steps) {
     if (timerpool_.empty()) {
-        timers_.push_back(std::make_unique<XTimer>(scheduler_, DELAY, steps));
+        timers_.push_back(std::make_unique<XTimer>(scheduler_, delay, steps));
         return *timers_.back();
     }
     XTimer& timer = *timerpool_.front();
     timerpool_.pop_front();
     timer.removeListeners();
     timer.reset();
-    timer.setDelayMs(DELAY);
+    timer.setDelayMs(delay);
     timer.setRepeatCount(steps);
     return timer;
 }

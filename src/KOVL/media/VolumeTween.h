@@ -19,10 +19,14 @@ namespace kovl {
 
 class XTimer;
 
-// Volume fades of channels, stepped every DELAY milliseconds of real time by pooled timers.
+// Volume fades of channels, stepped every DELAY milliseconds of real time by pooled timers. A
+// finished fade's timer waits in the pool and the oldest waiting one serves the next fade, so no
+// more timers are made than fades ran at once.
 class VolumeTween {
   public:
-    static constexpr std::uint32_t DELAY = 25;
+    static constexpr std::uint32_t kDefaultDelay = 25;
+    // The step delay in milliseconds, read by every new fade.
+    static inline std::uint32_t DELAY = kDefaultDelay;
 
     explicit VolumeTween(platform::ClockTimerScheduler& scheduler);
     ~VolumeTween();
@@ -48,7 +52,7 @@ class VolumeTween {
     };
 
     void step(Fade& fade);
-    XTimer& takeTimer(std::uint32_t steps);
+    XTimer& takeTimer(std::uint32_t delay, std::uint32_t steps);
     void releaseTimer(Fade& fade);
 
     platform::ClockTimerScheduler& scheduler_;

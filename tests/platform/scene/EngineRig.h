@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetStore.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/time/ClockTimerScheduler.h"
 #include "platform/app/DeviceQuery.h"
-#include "platform/scene/Engine.h"
-#include "platform/backend/GameBackend.h"
 #include "platform/app/Lifecycle.h"
 #include "platform/app/LinkOpener.h"
 #include "platform/app/MainThreadQueue.h"
-#include "platform/time/ManualClock.h"
-#include "platform/backend/NetworkInterfaces.h"
 #include "platform/app/Random.h"
 #include "platform/app/RuntimeHints.h"
 #include "platform/app/Services.h"
 #include "platform/app/ShareSheet.h"
 #include "platform/app/TextFieldHost.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/backend/NetworkInterfaces.h"
+#include "platform/scene/Engine.h"
 #include "platform/testing/FakeFontRasterizer.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/time/ManualClock.h"
 
 namespace platform::testing {
 
@@ -49,7 +49,10 @@ struct QuietServices : AudioOutput,
                        ShareSheet,
                        TextFieldHost {
     std::unique_ptr<AudioClip> clipFromMemory(std::span<const std::uint8_t>) override { return nullptr; }
-    std::unique_ptr<AudioClip> clipFromFile(const std::string&) override { return nullptr; }
+    std::unique_ptr<AudioClip> clipFromFile(const std::string&,
+                                            const std::optional<AudioLoadSettings>&) override {
+        return nullptr;
+    }
     void stopAll() override {}
     void initialise(bool) override {}
     double screenPixelWidth() const override { return 800; }

@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/app/MainThreadQueue.h"
 #include "platform/audio/AudioChannel.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/time/ClockTimerScheduler.h"
-#include "platform/app/MainThreadQueue.h"
 #include "platform/audio/OneShotSound.h"
-#include "platform/time/SteadyClock.h"
 #include "platform/sdl/audio/SdlAudioOutput.h"
+#include "platform/time/ClockTimerScheduler.h"
+#include "platform/time/SteadyClock.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundManager.h"
 
@@ -75,6 +75,16 @@ class SdlAudioOutputTest : public ::testing::Test {
         });
     }
 
+    // Plays the clip on every mixer channel still free and keeps those playbacks.
+    static std::vector<std::unique_ptr<platform::AudioChannel>> takeEveryFreeChannel(
+        platform::AudioClip& clip) {
+        std::vector<std::unique_ptr<platform::AudioChannel>> channels;
+        while (auto more = clip.play(0.0, 1.0)) {
+            channels.push_back(std::move(more));
+        }
+        return channels;
+    }
+
     platform::MainThreadQueue queue;
     platform::SdlAudioOutput output{queue};
     std::vector<std::uint8_t> shortSound = silentWav(50);
@@ -129,11 +139,7 @@ TEST_F(SdlAudioOutputTest, StopAllStopsChannelsAndOneShotSoundsWithoutEnds) {
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(channel->playing());
     // Every mixer channel is free again.
-    std::vector<std::unique_ptr<platform::AudioChannel>> channels;
-    while (auto more = clip->play(0.0, 1.0)) {
-        channels.push_back(std::move(more));
-    }
-    EXPECT_EQ(channels.size(), 32u);
+    EXPECT_EQ(takeEveryFreeChannel(*clip).size(), 32u);
 }
 
 TEST_F(SdlAudioOutputTest, WithEveryChannelBusyAPlayGetsNone) {
@@ -150,13 +156,20 @@ TEST_F(SdlAudioOutputTest, WithEveryChannelBusyAPlayGetsNone) {
 }
 
 TEST_F(SdlAudioOutputTest, ADroppedChannelPlaysOnAndItsClipMayGo) {
-    auto clip = output.clipFromMemory(shortSound);
-    ASSERT_NE(clip, nullptr);
-    clip->play(0.0, 1.0).reset();
-    clip.reset();
-    drainFor(150);
-    auto again = output.clipFromMemory(shortSound);
-    EXPECT_NE(again->play(10'000.0, 1.0), nullptr);
+    auto dropped = output.clipFromMemory(silentWav(300));
+    ASSERT_NE(dropped, nullptr);
+    ASSERT_NE(dropped->play(0.0, 1.0), nullptr);
+    dropped.reset();
+    // The dropped playback keeps its mixer channel until its end, then gives it back.
+    auto clip = output.clipFromMemory(longSound);
+    auto channels = takeEveryFreeChannel(*clip);
+    EXPECT_EQ(channels.size(), 31u);
+    ASSERT_TRUE(drainUntil([&] {
+        if (auto freed = clip->play(0.0, 1.0)) {
+            channels.push_back(std::move(freed));
+        }
+        return channels.size() == 32u;
+    }));
 }
 
 TEST_F(SdlAudioOutputTest, TheSoundLibraryRestartsALoopWhenTheMixerEndsIt) {
@@ -183,9 +196,11 @@ TEST_F(SdlAudioOutputTest, BadSoundsGiveNoClip) {
     const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'};
     EXPECT_EQ(output.clipFromMemory(garbage), nullptr);
     EXPECT_EQ(output.clipFromMemory({}), nullptr);
-    EXPECT_EQ(output.clipFromFile("/nonexistent/sound.ogg"), nullptr);
+    EXPECT_EQ(output.clipFromFile("/nonexistent/sound.ogg", std::nullopt), nullptr);
     platform::OneShotSound silent(output, garbage);
     silent.play();
+    auto clip = output.clipFromMemory(longSound);
+    EXPECT_EQ(takeEveryFreeChannel(*clip).size(), 32u);
 }
 
 }  // namespace
