@@ -89,7 +89,10 @@ TEST_F(SoundMuting, SetVolumeMakesAMutedChannelAudibleAndKeepsItsMark) {
     SoundManager::setVolume("fx", 0.4);
     EXPECT_DOUBLE_EQ(output.playback(0).volume, 0.4);
     EXPECT_TRUE(SoundManager::isMuted("fx"));
-    SoundManager::setVolume("unknown", 0.1);
+    SoundManager::setVolume("unknown", 0.1);  // another name's channel is left alone, and no report
+    EXPECT_DOUBLE_EQ(output.playback(0).volume, 0.4);
+    EXPECT_EQ(SoundManager::getSoundGroup("unknown"), nullptr);
+    EXPECT_TRUE(events.empty());
 }
 
 class SoundVolumes : public SoundFixture {};

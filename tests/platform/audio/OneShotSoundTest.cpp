@@ -8,17 +8,23 @@
 
 namespace {
 
-TEST(OneShotSound, EachPlayStartsAPlaybackAtItsVolumeThatStopAllEnds) {
+TEST(OneShotSound, EachPlayRunsOnAtItsVolumeAlsoWithoutItsSoundUntilStopAll) {
     platform::FakeAudioOutput output;
     const std::vector<std::uint8_t> coin{'C', 'O', 'I', 'N'};
-    platform::OneShotSound sound(output, coin, 0.35);
-    sound.play();
-    sound.play();
+    {
+        platform::OneShotSound sound(output, coin, 0.35);
+        sound.play();
+        sound.setVolume(0.8);
+        sound.play();
+    }
     ASSERT_EQ(output.playbackCount(), 2u);
     EXPECT_EQ(output.playback(1).source, "COIN");
-    EXPECT_DOUBLE_EQ(output.playback(1).volume, 0.35);
+    EXPECT_DOUBLE_EQ(output.playback(0).volume, 0.35);
+    EXPECT_DOUBLE_EQ(output.playback(1).volume, 0.8);
+    EXPECT_EQ(output.playingCount(), 2u);
     output.stopAll();
-    EXPECT_EQ(output.playingCount(), 0u);
+    EXPECT_TRUE(output.playback(0).stopped);
+    EXPECT_TRUE(output.playback(1).stopped);
 }
 
 TEST(OneShotSound, AnUndecodableOrRefusedSoundIsSkipped) {

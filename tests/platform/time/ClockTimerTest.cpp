@@ -61,7 +61,8 @@ TEST_F(ClockTimerTest, AStallReplaysOnlyAFewMissedTicks) {
     platform::ClockTimer timer(scheduler, 25);
     timer.start();
     advance(10'000);
-    EXPECT_LE(timer.currentCount(), 8u);
+    // Eight ticks make up for a stall at most, not the four hundred it covered.
+    EXPECT_EQ(timer.currentCount(), 8u);
     const auto afterStall = timer.currentCount();
     advance(25);
     EXPECT_EQ(timer.currentCount(), afterStall + 1);
