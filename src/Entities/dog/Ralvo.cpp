@@ -27,6 +27,10 @@ constexpr float kBoxHeight = 18;
 constexpr float kBoxOffsetX = 10;
 constexpr float kBoxOffsetY = 15;
 constexpr double kBaseFollowRange = 600;
+// Every step along the path also gives the dog this pull down and to the right, which nothing takes
+// back: whenever no step overwrites its velocity (the boy out of range, no answer from the finder),
+// the dog slowly gathers speed that way until a wall stops it.
+constexpr float kStepAcceleration = 0.5f;
 
 World::TilePosition randomPlace() {
     const int last = static_cast<int>(World::RALVO_POSITIONS_LEVEL1.size()) - 1;
@@ -89,6 +93,9 @@ void Ralvo::follow(const GridStepper::Step& step) {
         greet();
     }
     velocity = step.velocity;
+    if (isStep(step.move)) {
+        acceleration = {kStepAcceleration, kStepAcceleration};
+    }
     play(std::string(step.animation));
     // The sheet's "walk_left" faces left; heading right shows it mirrored.
     if (step.move == GridStepper::Move::Right) {

@@ -11,6 +11,9 @@ using resource::Resource;
 
 class RalvoTest : public DogHazardStage {};
 
+// What the dog's pull of 0.5 pixels per second squared adds to a step's velocity in one frame.
+constexpr double kPullInOneFrame = 0.5 * kFrame + 1e-4;
+
 struct RangeCase {
     int scaleFactor;
     int gapTiles;  // how far right of the dog the player stands, on the same row
@@ -29,7 +32,7 @@ TEST_P(RalvoRangeTest, FollowsOnlyWithinSixHundredPixelsTimesTheScaleFactor) {
     frames();
 
     if (c.follows) {
-        EXPECT_FLOAT_EQ(dog.velocity.x, 120);
+        EXPECT_NEAR(dog.velocity.x, 120, kPullInOneFrame);
         EXPECT_GT(dog.x, 320);
     } else {
         EXPECT_FLOAT_EQ(dog.velocity.x, 0);
@@ -59,8 +62,8 @@ TEST_P(RalvoWalkTest, WalksTowardThePlayersTileWithItsWalkingPicture) {
 
     frames();
 
-    EXPECT_FLOAT_EQ(dog.velocity.x, c.velocity.x);
-    EXPECT_FLOAT_EQ(dog.velocity.y, c.velocity.y);
+    EXPECT_NEAR(dog.velocity.x, c.velocity.x, kPullInOneFrame);
+    EXPECT_NEAR(dog.velocity.y, c.velocity.y, kPullInOneFrame);
     EXPECT_EQ(dog.animation(), c.animation);
     EXPECT_EQ(dog.flipX, c.mirrored);
 }
@@ -112,6 +115,53 @@ TEST_F(RalvoTest, OnThePlayersTileStandsIdleUntilHeLeavesThenGreets) {
 
     EXPECT_TRUE(dog.greeted());
     EXPECT_NE(popup(), nullptr);
+}
+
+// Every step also gives the dog a pull of 0.5 pixels per second squared down and to the right, which
+// nothing takes back: out of range it keeps its last motion and slowly gathers speed that way.
+TEST_F(RalvoTest, OutOfRangeItKeepsItsLastStepAndGathersSpeedDownAndToTheRight) {
+    buildAt({14, 10});
+    Ralvo& dog = dogAt({10, 10});
+    frames();
+    closePopup();
+    EXPECT_FLOAT_EQ(dog.acceleration.x, 0.5f);
+    EXPECT_FLOAT_EQ(dog.acceleration.y, 0.5f);
+    placePlayer({60, 60});
+    const float startY = dog.y;
+
+    runFor(10);
+
+    EXPECT_NEAR(dog.velocity.x, 120 + 5, 0.1);
+    EXPECT_NEAR(dog.velocity.y, 5, 0.1);
+    EXPECT_NEAR(dog.y - startY, 25, 1);
+}
+
+TEST_F(RalvoTest, AnIdleDogOutOfRangeDriftsDownAndToTheRightFromRest) {
+    buildAt({12, 10});
+    Ralvo& dog = dogAt({10, 10});
+    frames();
+    closePopup();
+    frames(90);
+    ASSERT_EQ(dog.animation(), "idle_left");
+    placePlayer({60, 60});
+    const platform::Point start{dog.x, dog.y};
+
+    runFor(4);
+
+    EXPECT_NEAR(dog.velocity.x, 2, 0.05);
+    EXPECT_NEAR(dog.velocity.y, 2, 0.05);
+    EXPECT_NEAR(dog.x - start.x, 4, 0.2);
+    EXPECT_NEAR(dog.y - start.y, 4, 0.2);
+}
+
+TEST_F(RalvoTest, BeforeItsFirstStepTheDogFeelsNoPull) {
+    buildAt({60, 60});
+    Ralvo& dog = dogAt({10, 10});
+
+    runFor(4);
+
+    EXPECT_FLOAT_EQ(dog.x, 320);
+    EXPECT_FLOAT_EQ(dog.y, 320);
 }
 
 TEST_F(RalvoTest, FightHidesTheDogForThreeSecondsThenSendsItToOneOfItsPlaces) {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/text/GlyphText.h"
-#include "src/Entities/player/Bruno.h"
-#include "src/Entities/hazards/Bruno_hunde.h"
-#include "src/Entities/soldiers/Enemy.h"
-#include "src/Entities/hazards/Perraco.h"
 #include "src/Entities/dog/Ralvo.h"
+#include "src/Entities/dog/ralvoBritishFight.h"
+#include "src/Entities/hazards/Bruno_hunde.h"
+#include "src/Entities/hazards/Perraco.h"
 #include "src/Entities/hazards/RataH.h"
 #include "src/Entities/hazards/RataV.h"
-#include "src/Entities/dog/ralvoBritishFight.h"
 #include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/soldiers/Enemy.h"
 #include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "tests/States/level/LevelRig.h"
@@ -159,6 +159,35 @@ TEST(DogAndHazardsInLevel, ADogThatMeetsASoldierFightsItOnceAndTurnsUpAtOneOfIts
     EXPECT_NE(std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(), place),
               World::RALVO_POSITIONS_LEVEL1.end());
     EXPECT_EQ(World::TOTAL_ENEMIES, enemiesBefore - 1) << "no second fight while hidden";
+}
+
+// Out of range the dog keeps its last step's motion, and the pull of 0.5 pixels per second squared
+// that every step gives it draws it down and to the right: in the town it runs on east along row 30
+// into the wall at column 42, and there only sinks on along the wall.
+TEST(DogAndHazardsInLevel, BeyondItsRangeTheDogGathersSpeedDownAndRightUntilAWallStopsIt) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    Ralvo& dog = *level.ralvo();
+    Bruno& player = *rig.data->PLAYER();
+    dog.placeAt(34 * 32, 30 * 32);
+    player.placeAt(37 * 32, 30 * 32);
+    rig.frame();
+    rig.closePopups();  // the greeting of its first step
+    ASSERT_NEAR(dog.velocity.x, 120, 1);
+    player.placeAt(2 * 32, 2 * 32);
+    const platform::Point start{dog.x, dog.y};
+    const platform::Point speed = dog.velocity;
+
+    rig.frames(60);
+    EXPECT_NEAR(dog.velocity.x - speed.x, 0.5, 0.01);
+    EXPECT_NEAR(dog.velocity.y - speed.y, 0.5, 0.01);
+    EXPECT_GT(dog.y, start.y);
+
+    rig.frames(9 * 60);
+    EXPECT_FLOAT_EQ(dog.x + dog.width, 42 * 32) << "against the wall";
+    EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+    EXPECT_NEAR(dog.velocity.y - speed.y, 5, 0.05);
+    EXPECT_NEAR(dog.y - start.y, 0.25 * 10 * 10 + speed.y * 10, 1);
 }
 
 TEST(DogAndHazardsInLevel, RatsSqueakFromTheStartOfTheLevel) {
