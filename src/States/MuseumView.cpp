@@ -240,14 +240,15 @@ void MuseumView::close() {
     results_.onMuseo = false;
     results_.itemSelected = nullptr;
     putShareBack();
-    // Both go at once; taking the bubble away with its text also drops its fade-in if the view
-    // closes before the opening has ended.
+    // Both go at once: the text is taken away, the bubble stays on the screen fully transparent.
+    // Its fade-in stops too, for a view closed before the opening has ended.
     if (text_ != nullptr) {
         results_.screen().remove(*text_);
         text_ = nullptr;
     }
     if (bubble_ != nullptr) {
-        results_.screen().remove(*bubble_);
+        results_.screen().engine().tweens().cancel(*bubble_);
+        bubble_->alpha = 0;
         bubble_ = nullptr;
     }
     fadeResults(1);

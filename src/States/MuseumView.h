@@ -71,7 +71,8 @@ class MuseumView {
 
     // Null before the grid is built.
     platform::SceneGroup* grid() const { return grid_; }
-    // Null while the view is closed.
+    // The bubble of the open view; null while the view is closed (each opening adds its own bubble,
+    // and a closing leaves it on the screen, fully transparent).
     platform::SheetSprite* bubble() const { return bubble_; }
     platform::GlyphText* text() const { return text_; }
 

@@ -195,6 +195,38 @@ TEST(MuseumView, TheExitFirstClosesTheViewAndOnlyASecondTapLeaves) {
     EXPECT_EQ(game.rig.screens().size(), 1u) << "the second tap leaves";
 }
 
+bool onScreen(GameOverState& results, const platform::SceneObject* wanted) {
+    bool found = false;
+    results.members().forEachMember(
+        [&](platform::SceneObject& member) { found = found || &member == wanted; });
+    return found;
+}
+
+// The closing leaves the bubble where it stood, fully transparent, also when it closes while the
+// bubble is still fading in.
+TEST(MuseumView, ClosingMakesTheBubbleFullyTransparentAndLeavesItOnTheScreen) {
+    ResultsFixture game;
+    ResultsFixture::own({items::Sable::KEY});
+    GameOverState& results = game.reachResults(true);
+    game.rig.frame();
+    LabelButton& sable = *treasureButtons(results).at(0);
+
+    for (double openFor : {2.0, 1.2}) {
+        SCOPED_TRACE(openFor);
+        game.tapOn(sable);
+        game.rig.run(openFor);
+        const platform::SheetSprite* bubble = results.museum().bubble();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_GT(bubble->alpha, 0);
+
+        game.tapOn(*results.salir_btn);
+        ASSERT_TRUE(onScreen(results, bubble));
+        EXPECT_FLOAT_EQ(bubble->alpha, 0);
+        game.rig.run(1.1);
+        EXPECT_FLOAT_EQ(bubble->alpha, 0);
+    }
+}
+
 TEST(MuseumView, OnAndroidTheShareButtonSharesTheShownTreasureAndStaysOneButton) {
     ResultsFixture game({.width = 1136, .height = 640, .platformVersion = "AND 4,1"});
     ResultsFixture::own({items::Reloj::KEY});
