@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "platform/app/BuildSettings.h"
-#include "platform/scene/Engine.h"
 #include "platform/app/LinkOpener.h"
+#include "platform/app/Services.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/SceneGroup.h"
-#include "platform/app/Services.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
@@ -29,7 +29,6 @@ constexpr double kLogoFadeSeconds = 2;
 constexpr double kLogoFadeDelay = 3;
 // The black box's unscaled height, on which the largest layout places the logo.
 constexpr float kBoxHeight = 417;
-constexpr float kLogoBottomMargin = 10;
 
 struct Spot {
     float x;
@@ -97,11 +96,6 @@ void EllibroState::addBook() {
 
 void EllibroState::addStoreLogo() {
     Spot at = logoSpot();
-    // On a screen too short for the place under the book (a phone at the middle size), the logo is
-    // lifted to stay whole on the screen.
-    float lowest = static_cast<float>(GlobalData::GetInstance()->HEIGHT()) - frame_->group().y -
-                   static_cast<float>(kLogoFrameHeight) * at.scale - kLogoBottomMargin;
-    at.y = std::min(at.y, lowest);
     auto logo = PictureSprite::make(engine(), resource::Resource::TIENDA_LOGO, at.x, at.y, kLogoFrameWidth,
                                     kLogoFrameHeight);
     logo->scale = {at.scale, at.scale};

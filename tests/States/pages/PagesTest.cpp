@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/app/BuildSettings.h"
-#include "platform/text/GlyphText.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "platform/text/GlyphText.h"
 #include "src/GlobalData.h"
 #include "src/States/ClasificacionState.h"
 #include "src/States/CreditosState.h"
@@ -191,8 +191,9 @@ TEST_P(BookLogo, APressOpensTheStoreLinkOnceFromTheFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, BookLogo,
                          ::testing::Values(LogoCase{800, 480, 1, 533.75f, 390.1f},
                                            LogoCase{1024, 768, 2, 644.25f, 626.5f},
-                                           // Lifted to stay whole on the screen, 10 pixels above its foot.
-                                           LogoCase{1136, 640, 2, 700.25f, 591.5f},
+                                           // Under the book as on the larger screens: its lower
+                                           // 25 pixels run past the bottom edge.
+                                           LogoCase{1136, 640, 2, 700.25f, 626.5f},
                                            LogoCase{2048, 1536, 3, 1128.7f, 773.2f}));
 
 TEST(BookPage, OnlyThePressItselfOverTheScaledLogoCounts) {
