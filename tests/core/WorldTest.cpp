@@ -80,37 +80,78 @@ TEST_F(WorldTest, TotalEnemiesNeverGoesBelowZero) {
     World::TOTAL_ENEMIES = 15;
 }
 
+// Every table holds the town's rows in their order. A reader draws from a copy, shuffling it and
+// taking its last rows until none is left, and the table keeps its rows for the next level.
 TEST_F(WorldTest, TablesHaveTheirRowsAndReadingCopiesLeavesThemAlone) {
-    auto drain = [this](auto copy) {
-        for (int level = 0; level < 2; ++level) {
-            World::swapShuffle(copy);
-            copy.pop_back();
+    struct Case {
+        const char* name;
+        std::vector<Tile> (*read)();  // a fresh copy of the table, as a reader takes it
+        std::vector<Tile> expected;
+    };
+    const Case cases[] = {
+        {"ENEMIES_POSITIONS_LEVEL1",
+         [] { return World::deepCopy(World::ENEMIES_POSITIONS_LEVEL1); },
+         {{17, 2},  {34, 2},  {23, 21}, {5, 25},  {5, 28},  {5, 14},  {5, 20},
+          {10, 35}, {29, 17}, {28, 17}, {44, 47}, {47, 35}, {50, 18}, {51, 13},
+          {47, 26}, {31, 55}, {32, 59}, {32, 54}, {8, 39},  {17, 21}, {34, 10}}},
+        {"SPANISH_POSITIONS_LEVEL1",
+         [] { return World::deepCopy(World::SPANISH_POSITIONS_LEVEL1); },
+         {{34, 38}, {16, 10}, {47, 4}}},
+        {"RALVO_POSITIONS_LEVEL1",
+         [] { return World::deepCopy(World::RALVO_POSITIONS_LEVEL1); },
+         {{29, 40}, {21, 35}, {43, 35}, {34, 28}, {20, 39}}},
+        {"PALO_POSITIONS_LEVEL1",
+         [] { return World::deepCopy(World::PALO_POSITIONS_LEVEL1); },
+         {{35, 17}, {42, 47}, {49, 38}, {44, 41}, {33, 48}}},
+        {"PALO_POSITIONS_FINAL_LEVEL1",
+         [] { return World::deepCopy(World::PALO_POSITIONS_FINAL_LEVEL1); },
+         {{16, 18}, {24, 32}, {24, 23}}},
+        {"COINS_POSITIONS_LEVEL1",
+         [] { return World::deepCopy(World::COINS_POSITIONS_LEVEL1); },
+         {{20, 35}, {21, 35}, {22, 35}, {18, 15}, {18, 14}, {40, 23}, {39, 23}, {56, 33},
+          {57, 33}, {54, 42}, {55, 42}, {33, 49}, {34, 19}, {34, 18}, {34, 5},  {23, 22},
+          {24, 22}, {11, 27}, {10, 27}, {12, 11}, {10, 11}, {43, 4},  {43, 5},  {43, 6}}},
+        {"ITEMS_POSITIONS_LEVEL1",
+         [] { return World::deepCopy(World::ITEMS_POSITIONS_LEVEL1); },
+         {{9, 4}, {37, 9}, {53, 2}, {60, 7}, {2, 18}, {59, 38}, {33, 61}, {0, 38}, {34, 0}, {63, 40}}},
+        {"BARRILES_ARDIENDO_LEVEL1",
+         [] { return World::deepCopy(World::BARRILES_ARDIENDO_LEVEL1); },
+         {{38, 47}, {10, 39}, {49, 32}, {60, 17}, {58, 42}}},
+        {"BARRILES_ROTOS_LEVEL1",
+         [] { return World::deepCopy(World::BARRILES_ROTOS_LEVEL1); },
+         {{9, 35},
+          {28, 28},
+          {57, 34},
+          {9, 17},
+          {47, 14},
+          {46, 46},
+          {15, 32},
+          {45, 25},
+          {15, 5},
+          {62, 25},
+          {46, 42}}},
+        {"COFRES_LEVEL1", [] { return World::deepCopy(World::COFRES_LEVEL1); }, {{3, 3}, {59, 15}, {1, 36}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.read(), c.expected);
+        std::vector<Tile> drawn = c.read();
+        World::swapShuffle(drawn);
+        EXPECT_TRUE(std::is_permutation(drawn.begin(), drawn.end(), c.expected.begin(), c.expected.end()));
+        while (!drawn.empty()) {
+            World::swapShuffle(drawn);
+            drawn.pop_back();
         }
-        return copy;
-    };
-    auto check = [&](const auto& table, std::size_t rows) {
-        EXPECT_EQ(table.size(), rows);
-        auto first = World::deepCopy(table);
-        drain(first);
-        drain(World::deepCopy(table));
-        auto second = World::deepCopy(table);
-        EXPECT_TRUE(std::equal(second.begin(), second.end(), table.begin(), table.end()));
-        EXPECT_EQ(first, second);
-    };
-    check(World::ENEMIES_POSITIONS_LEVEL1, 21);
-    check(World::SPANISH_POSITIONS_LEVEL1, 3);
-    check(World::RALVO_POSITIONS_LEVEL1, 5);
-    check(World::PALO_POSITIONS_LEVEL1, 5);
-    check(World::PALO_POSITIONS_FINAL_LEVEL1, 3);
-    check(World::RATS_POSITIONS_LEVEL1, 6);
-    check(World::COINS_POSITIONS_LEVEL1, 24);
-    check(World::ITEMS_POSITIONS_LEVEL1, 10);
-    check(World::BARRILES_ARDIENDO_LEVEL1, 5);
-    check(World::BARRILES_ROTOS_LEVEL1, 11);
-    check(World::COFRES_LEVEL1, 3);
-    for (const auto& run : World::RATS_POSITIONS_LEVEL1) {
-        EXPECT_TRUE(run.direction == "vertical" || run.direction == "horizontal") << run.direction;
     }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.read(), c.expected) << "the draws of the first level took nothing from the tables";
+    }
+
+    const std::vector<World::RatRun> rats{{32, 37, 39, "vertical"},   {8, 37, 13, "horizontal"},
+                                          {40, 46, 48, "vertical"},   {58, 25, 62, "horizontal"},
+                                          {52, 35, 56, "horizontal"}, {51, 39, 42, "vertical"}};
+    EXPECT_EQ(World::deepCopy(World::RATS_POSITIONS_LEVEL1), rats);
 }
 
 TEST_F(WorldTest, SevenTreasureDrawsUseSevenDifferentPlacesAndLeaveThree) {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/testing/FakePlayback.h"
-#include "src/Entities/player/Bruno.h"
-#include "src/Entities/soldiers/Enemy.h"
 #include "src/Entities/allies/Spanish_fire.h"
 #include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/soldiers/Enemy.h"
 #include "src/GlobalData.h"
 #include "src/resource/Resource.h"
 #include "tests/Entities/level/ReactionsLevel.h"
@@ -68,8 +68,9 @@ TEST_F(Musketeers, TheLevelPlacesTwoWatchingItsSortedGroup) {
         EXPECT_FLOAT_EQ(standing->x, east ? 58 * 32 : 2 * 32);
         EXPECT_EQ(standing->flipX, east) << "the east one faces the other way";
         EXPECT_EQ(standing->targets, &level->sGroup());
-        EXPECT_NE(standing->shotName(), musketeer.shotName()) << "each shot has a name of its own";
+        EXPECT_EQ(standing->shotName().rfind("tiro_", 0), 0u) << standing->shotName();
     }
+    EXPECT_NE(placed[0]->shotName(), placed[1]->shotName()) << "each shot has a name of its own";
 }
 
 TEST_F(Musketeers, ALivingSoldierWithinFourHundredPixelsOfTheCentreSetsItFiring) {

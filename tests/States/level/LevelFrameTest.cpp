@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "platform/text/GlyphText.h"
-#include "src/Entities/player/Bruno.h"
-#include "src/Entities/hud/Controller.h"
 #include "src/Entities/Entity.h"
+#include "src/Entities/hud/Controller.h"
 #include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/resource/Resource.h"
@@ -81,8 +81,9 @@ TEST(LevelFrame, HeadFaceFollowsThePlayersEnergyBands) {
         const char* face;
     };
     // Energy falls in steps of 10: exactly 90 and 70, and 25 to 50, leave the face as it was.
-    const Step steps[] = {{100, "normal"}, {90, "normal"}, {80, "bad"},  {70, "bad"},  {60, "worst"},
-                          {50, "worst"},   {30, "worst"},  {20, "dead"}, {40, "dead"}, {100, "normal"}};
+    const Step steps[] = {{100, "normal"}, {90, "normal"}, {80, "bad"},   {70, "bad"},
+                          {60, "worst"},   {50, "worst"},  {40, "worst"}, {30, "worst"},
+                          {20, "dead"},    {10, "dead"},   {40, "dead"},  {100, "normal"}};
     LevelRig rig;
     GameState& level = rig.enterAndCloseHelp();
     Bruno& player = *rig.data->PLAYER();
@@ -93,8 +94,11 @@ TEST(LevelFrame, HeadFaceFollowsThePlayersEnergyBands) {
     }
     level.head_ico->play("hit");
     player.ENERGY = 90;
-    rig.frame();
+    rig.frames(3);
     EXPECT_EQ(level.head_ico->animation(), "hit") << "a blow's face stays until a band sets another";
+    player.ENERGY = 80;
+    rig.frame();
+    EXPECT_EQ(level.head_ico->animation(), "bad");
 }
 
 TEST(LevelFrame, ThePlayerReadsTheDirectionTheJoystickLeftInThePreviousFrame) {

@@ -72,13 +72,30 @@ TEST_F(LevelsStateTest, LevelButtonsComeAfterThreeSecondsAndGrowToSize) {
 
 TEST_F(LevelsStateTest, LockedLevelsShowTheirPressAndLeadNowhere) {
     rig_.run(4);
-    // Level 2 at (400 - 5, 155), half transparent.
-    rig_.down(395 + 20, 155 + 20);
-    rig_.frame();
-    rig_.up(395 + 20, 155 + 20);
-    rig_.run(1.5);
-    EXPECT_EQ(rig_.top(), levels_);
-    EXPECT_FALSE(rig_.engine().camera().fading());
+    std::vector<const LabelButton*> locked;
+    levels_->members().forEachMember([&](platform::SceneObject& member) {
+        auto* button = dynamic_cast<const LabelButton*>(&member);
+        if (button != nullptr && button->alpha == 0.5f) {
+            locked.push_back(button);
+        }
+    });
+    ASSERT_EQ(locked.size(), 2u);
+    // Level 2 at (400 - 5, 155) and level 3 at (400 + 150, 155), half transparent.
+    const float lockedX[] = {395, 550};
+    for (std::size_t i = 0; i < locked.size(); ++i) {
+        SCOPED_TRACE(lockedX[i]);
+        const LabelButton& button = *locked[i];
+        EXPECT_FLOAT_EQ(button.x, lockedX[i]);
+        rig_.down(lockedX[i] + 20, 155 + 20);
+        rig_.frame();
+        EXPECT_EQ(button.animation(), "down");
+        EXPECT_EQ(button.frame(), 2) << "the sheet's pressed frame";
+        rig_.up(lockedX[i] + 20, 155 + 20);
+        rig_.run(1.5);
+        EXPECT_EQ(button.animation(), "hover");
+        EXPECT_EQ(rig_.top(), levels_);
+        EXPECT_FALSE(rig_.engine().camera().fading());
+    }
 }
 
 TEST_F(LevelsStateTest, LevelOneEntersTheLevelOnceAndStopsTheMusicThen) {

@@ -4,8 +4,8 @@
 
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
-#include "platform/video/TextureCache.h"
 #include "platform/scene/ViewCamera.h"
+#include "platform/video/TextureCache.h"
 #include "src/Entities/hud/Controller.h"
 #include "src/Entities/hud/Inventario_btn.h"
 #include "src/Entities/hud/Mapa_btn.h"
@@ -117,20 +117,26 @@ TEST(EndPicture, ThePictureGrowsAboutTheScreensCentreInOneSecondThenStands) {
 }
 
 TEST(EndPicture, AnIphone5GrowsThePictureToTwoThirdsOfTheScaleFactor) {
-    ResultsFixture game;
-    GlobalData& data = *GlobalData::GetInstance();
     struct Case {
         const char* system;
-        std::uint32_t scaleFactor;
+        int width;
+        int height;
         float target;
     };
     for (const Case& c :
-         {Case{"iPhone OS iPhone5,2", 1, 1 / 1.5f}, Case{"iPhone OS iPhone5,2", 2, 2 / 1.5f},
-          Case{"iPhone OS iPhone5,2", 3, 2}, Case{"iPhone OS iPhone4,1", 2, 2}, Case{"Linux 6.1", 3, 3}}) {
-        SCOPED_TRACE(c.system);
+         {Case{"iPhone OS iPhone5,2", 800, 480, 1 / 1.5f}, Case{"iPhone OS iPhone5,2", 1136, 640, 2 / 1.5f},
+          Case{"iPhone OS iPhone5,2", 1920, 1080, 2}, Case{"iPhone OS iPhone4,1", 1136, 640, 2},
+          Case{"Linux 6.1", 1920, 1080, 3}}) {
+        SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.width));
+        ResultsFixture game({.width = c.width, .height = c.height});
         game.rig.device.systemNameText = c.system;
-        data.setSCALE_FACTOR(c.scaleFactor);
-        EXPECT_FLOAT_EQ(FinalPopupState::targetScale(), c.target);
+        game.endLevel(true);
+        const platform::SheetSprite& picture = *game.rig.topAs<FinalPopupState>()->picture();
+        EXPECT_FLOAT_EQ(picture.scale.x, 0.5f);
+
+        game.rig.run(1.1);
+        EXPECT_FLOAT_EQ(picture.scale.x, c.target);
+        EXPECT_FLOAT_EQ(picture.scale.y, c.target);
     }
 }
 
