@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/text/GlyphText.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/scene/StageTouch.h"
 #include "platform/scene/TileLayer.h"
 #include "platform/scene/ViewCamera.h"
-#include "src/Entities/player/Bruno.h"
+#include "platform/testing/RecordingRenderer.h"
+#include "platform/text/GlyphText.h"
+#include "src/Entities/allies/Spanish.h"
+#include "src/Entities/dog/Ralvo.h"
+#include "src/Entities/dog/ralvoBritishFight.h"
 #include "src/Entities/hud/Controller.h"
 #include "src/Entities/hud/HudLock.h"
 #include "src/Entities/hud/Inventario_btn.h"
 #include "src/Entities/hud/Mapa_btn.h"
+#include "src/Entities/level/sortedGroup.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/Entities/soldiers/Enemy.h"
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/Entities/stick/Palo_item.h"
-#include "src/Entities/level/sortedGroup.h"
 #include "src/States/FinalPopupState.h"
 #include "src/States/GameState.h"
 #include "src/items/Movil.h"
@@ -81,6 +86,63 @@ TEST(LevelBuild, TheStickLiesAtARowOfItsTable) {
                         });
         EXPECT_TRUE(atARow) << "seed " << seed;
         EXPECT_EQ(stick.positions.size(), World::PALO_POSITIONS_LEVEL1.size());
+    }
+}
+
+template <class T>
+T* firstOfType(platform::SceneGroup& group) {
+    T* found = nullptr;
+    group.forEachMember([&](platform::SceneObject& member) {
+        if (found == nullptr) {
+            found = dynamic_cast<T*>(&member);
+        }
+    });
+    return found;
+}
+
+// The picture's rectangle in the town when drawn by an unmoved camera at zoom 1.
+platform::Rect drawnRect(platform::SceneObject& object) {
+    platform::RecordingRenderer renderer;
+    const platform::ViewCamera camera(800, 480);
+    object.draw(renderer, camera);
+    const auto calls = renderer.callsOf(platform::RecordingRenderer::Call::Kind::Texture);
+    EXPECT_EQ(calls.size(), 1u);
+    return calls.empty() ? platform::Rect{} : calls.front().target;
+}
+
+// A drawing scale works from the picture's top-left corner, which stays where the placement puts
+// it: the ally's frame 25 left of and 20 above its box, the fight cloud's 36 above the soldier's
+// place, the stick pick-up's on its tile.
+TEST(LevelBuild, PicturesDrawnAtAScaleGrowFromTheirPlacedTopLeftCorner) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    Enemy& soldier = *firstOfType<Enemy>(level.sGroup());
+    const platform::Point soldierAt{soldier.x, soldier.y};
+    level.ralvo()->placeAt(soldier.x + 2, soldier.y + 2);
+    rig.frame();
+    rig.closePopups();
+    ralvoBritishFight* cloud = firstOfType<ralvoBritishFight>(level.sGroup());
+    ASSERT_NE(cloud, nullptr) << "the dog fought the soldier";
+    Spanish& ally = *firstOfType<Spanish>(level.sGroup());
+    Palo_item& stick = *rig.data->PALO_ITEM();
+
+    struct Case {
+        const char* name;
+        platform::SceneObject* object;
+        platform::Rect expected;
+    };
+    const Case cases[] = {
+        {"ally", &ally, {ally.x - 25, ally.y - 20, 132 * 1.1f, 91 * 1.1f}},
+        {"fight cloud", cloud, {soldierAt.x, soldierAt.y - 36, 55 * 1.3f, 72 * 1.3f}},
+        {"stick pick-up", &stick, {stick.x, stick.y, 55 * 0.6f, 42 * 0.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Rect drawn = drawnRect(*c.object);
+        EXPECT_NEAR(drawn.x, c.expected.x, 0.01);
+        EXPECT_NEAR(drawn.y, c.expected.y, 0.01);
+        EXPECT_NEAR(drawn.w, c.expected.w, 0.01);
+        EXPECT_NEAR(drawn.h, c.expected.h, 0.01);
     }
 }
 
