@@ -28,6 +28,7 @@
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/stick/Palo_item.h"
 #include "src/States/GameState.h"
+#include "src/States/PopupState.h"
 #include "src/items/Hacha.h"
 #include "src/items/Movil.h"
 #include "src/items/Palo.h"
@@ -339,6 +340,48 @@ TEST_F(MoneyInLevel, TheTownPlanMakesTheMapButtonUsableAtItsFind) {
     rig.frames(62);
     EXPECT_FALSE(plan.exists);
     EXPECT_TRUE(rig.played(resource::Resource::BLOP));
+}
+
+// The reveals' timers are frame timers of the finds: an overlay pushed at the reveal stops them
+// all, and after it closes they run their full times of play.
+TEST_F(MoneyInLevel, TheHiddenFindsRevealTimersWaitWhileAnOverlayCoversTheLevel) {
+    GameState& level = rig.enterAndCloseHelp();
+    Mapa_item* plan = nullptr;
+    Llave_item* keys = nullptr;
+    Fulano_item* man = nullptr;
+    for (BarrilRoto* barrel : all<BarrilRoto>(level.sGroup())) {
+        plan = plan != nullptr ? plan : dynamic_cast<Mapa_item*>(barrel->item);
+        keys = keys != nullptr ? keys : dynamic_cast<Llave_item*>(barrel->item);
+        man = man != nullptr ? man : dynamic_cast<Fulano_item*>(barrel->item);
+    }
+    ASSERT_TRUE(plan != nullptr && keys != nullptr && man != nullptr);
+    for (platform::SheetSprite* find : std::initializer_list<platform::SheetSprite*>{plan, keys, man}) {
+        find->play("show");
+    }
+    // The keys rise last, 0.2 seconds after the plan and the man.
+    for (int i = 0; i < 120 && !(plan->animComplete && keys->animComplete && man->animComplete); ++i) {
+        rig.frame();
+    }
+    ASSERT_TRUE(plan->animComplete && keys->animComplete && man->animComplete);
+
+    rig.engine.screens().push(std::make_unique<PopupState>());
+    rig.frames(6 * 60);
+    rig.closePopups();
+    EXPECT_TRUE(plan->exists);
+    EXPECT_TRUE(keys->exists);
+    EXPECT_TRUE(keys->visible);
+    EXPECT_TRUE(man->exists);
+
+    rig.frames(45);
+    EXPECT_FALSE(keys->visible) << "half a second of play after their find";
+    rig.frames(30);
+    EXPECT_FALSE(plan->exists);
+    EXPECT_TRUE(keys->exists);
+    rig.frames(60);
+    EXPECT_FALSE(keys->exists);
+    EXPECT_TRUE(man->exists);
+    rig.frames(120);
+    EXPECT_FALSE(man->exists);
 }
 
 }  // namespace

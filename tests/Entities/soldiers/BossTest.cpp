@@ -5,9 +5,10 @@
 
 #include "platform/scene/Screen.h"
 #include "platform/scene/SheetSprite.h"
+#include "platform/testing/FakePlayback.h"
+#include "src/Entities/level/sortedGroup.h"
 #include "src/Entities/soldiers/Bully1.h"
 #include "src/Entities/stick/Palo_btn.h"
-#include "src/Entities/level/sortedGroup.h"
 #include "src/items/Palo.h"
 #include "tests/Entities/soldiers/LevelStage.h"
 
@@ -105,6 +106,67 @@ TEST_F(BossTest, ItsGraceRunsDownOnlyWhileThePlayerIsInTheStance) {
     rig.frames(40);
     EXPECT_EQ(boss.ENERGY, 75);
     EXPECT_GE(framesUntilEnergy(boss, 50), 5);
+}
+
+// While the boy holds the stance in contact, every frame starts the boss's cry again from its
+// beginning: once for the contact and once for its grace, so that a single cry sounds, always at
+// its first moment. Out of contact the grace alone cries, until it runs out.
+TEST_F(BossTest, InTheStanceEveryContactFrameStartsItsCryAgainFromTheBeginning) {
+    level_test::leaveTheDogOut(*level);  // its greeting would cover the level
+    Bully1& boss = makeBoss();
+    player->HITTING = true;
+    auto sounding = [this] {
+        int count = 0;
+        for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
+            const platform::FakePlayback& playback = rig.audio.playback(i);
+            count += playback.playing() && playback.source == Resource::BULLY_HURT.constant ? 1 : 0;
+        }
+        return count;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        const int before = plays(Resource::BULLY_HURT);
+        rig.frame();
+        EXPECT_EQ(plays(Resource::BULLY_HURT) - before, 2);
+        EXPECT_EQ(sounding(), 1);
+    }
+    ASSERT_EQ(boss.ENERGY, 50) << "two blows, 0.8 seconds apart";
+
+    player->placeAt(player->x + 10 * 32, player->y);
+    int crying = 0;
+    for (int before = plays(Resource::BULLY_HURT); boss.hurt() && crying < 60; ++crying) {
+        rig.frame();
+        EXPECT_EQ(plays(Resource::BULLY_HURT) - before, crying + 1);
+    }
+    EXPECT_GT(crying, 20);
+    EXPECT_EQ(rig.top(), level);
+    const int cries = plays(Resource::BULLY_HURT);
+    rig.frames(30);
+    EXPECT_EQ(plays(Resource::BULLY_HURT), cries) << "neither in contact nor hurt";
+}
+
+// A strike sets the boss's hitting mark: while it lands blows in contact, its steps move it but its
+// picture stays on "hit_down"; out of contact the mark clears and its steps show again.
+TEST_F(BossTest, WhileItStrikesItsStepsMoveItButItsPictureStaysOnTheBlow) {
+    level_test::leaveTheDogOut(*level);
+    Bully1& boss = makeBoss();
+    rig.frame();
+    ASSERT_LT(player->ENERGY, 100);
+    EXPECT_TRUE(boss.hitting);
+    EXPECT_EQ(boss.animation(), "hit_down");
+
+    player->placeAt(boss.x + 32, boss.y);
+    rig.frame();
+    EXPECT_GT(boss.velocity.x, 0) << "a step to the right";
+    EXPECT_EQ(boss.animation(), "hit_down");
+    EXPECT_TRUE(boss.hitting);
+
+    player->placeAt(boss.x + 10 * 32, boss.y);
+    rig.frame();
+    EXPECT_FALSE(boss.hitting);
+    rig.frame();
+    EXPECT_EQ(boss.animation(), "walk_left");
+    EXPECT_TRUE(boss.flipX);
 }
 
 TEST_F(BossTest, EveryBlowSpendsAStrikeOfAnOwnedStickTheCartsToo) {

@@ -7,8 +7,8 @@
 
 #include "platform/app/BuildSettings.h"
 #include "platform/scene/SceneGroup.h"
-#include "platform/video/TextureCache.h"
 #include "platform/scene/ViewCamera.h"
+#include "platform/video/TextureCache.h"
 #include "src/GlobalData.h"
 #include "src/States/ClasificacionState.h"
 #include "src/States/CreditosState.h"
@@ -90,6 +90,33 @@ TEST_F(MenuTest, SecondButtonWithinTheFadeOpensItsScreenAfterAFullNewFade) {
     rig_.run(0.2);
     EXPECT_NE(rig_.topAs<CreditosState>(), nullptr);
     EXPECT_EQ(rig_.screens().size(), 1u);
+}
+
+// An exit button comes back at once to a new menu, whose buttons drop in again and wait their
+// 3 seconds before they act.
+TEST_F(MenuTest, AfterAnExitButtonTheNewMenusButtonsWaitThreeSecondsAgain) {
+    rig_.run(3.1);
+    tapButton(rig_, 3);
+    rig_.run(2.2);  // the fade out of the menu and into the credits
+    ASSERT_NE(rig_.topAs<CreditosState>(), nullptr);
+    rig_.tap(10 + 60, 480 - 38 - 10 + 20);
+    auto* again = rig_.topAs<OptionsState>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(rig_.engine().camera().fading()) << "no fade on the way back";
+    EXPECT_FALSE(again->transitionComplete);
+    menu_ = again;
+
+    rig_.run(2.5);
+    EXPECT_FALSE(menu_->transitionComplete);
+    tapButton(rig_, 0);
+    rig_.run(0.6);
+    EXPECT_EQ(rig_.top(), menu_);
+    EXPECT_FALSE(rig_.engine().camera().fading()) << "the early tap was not taken";
+    EXPECT_TRUE(menu_->transitionComplete);
+
+    tapButton(rig_, 0);
+    rig_.run(1.1);
+    EXPECT_NE(rig_.topAs<LevelsState>(), nullptr);
 }
 
 TEST_F(MenuTest, ShareButtonSendsTheProductMessageFromTheFirstFrame) {

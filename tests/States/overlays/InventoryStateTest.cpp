@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
-#include "platform/text/GlyphText.h"
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/ViewCamera.h"
+#include "platform/text/GlyphText.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/States/InventoryState.h"
 #include "src/States/MapaState.h"
+#include "src/States/PopupState.h"
 #include "src/items/Botella.h"
 #include "src/items/Espadin.h"
 #include "src/items/Hacha.h"
@@ -223,6 +225,28 @@ TEST(Bag, OpeningFreezesTheViewAndTheSoundsAndClosingGivesThemBack) {
 
     stage.open<InventoryState>();
     EXPECT_EQ(stage.plays(resource::Resource::OPEN_INVENTARIO), 2) << "the zipper sounds at every opening";
+}
+
+// The pop-up the application's deactivation pushes over the bag unlocks the four controls as it
+// closes, though the bag it leaves on top had locked them. (With the map owned, the tap's end
+// leaves the map button as it is.)
+TEST(Bag, APopUpOverTheBagLeavesAllFourControlsEnabledWhenItCloses) {
+    OverlayStage stage;
+    own<items::Mapa>();
+    stage.open<InventoryState>();
+    ASSERT_TRUE(stage.hudEnabled(false));
+    stage.rig.engine.screens().push(std::make_unique<PopupState>());
+    stage.rig.frame();
+    EXPECT_TRUE(stage.hudEnabled(false));
+
+    stage.rig.touch(overlays_test::Phase::Down, 400, 240);
+    stage.rig.frame();
+    EXPECT_TRUE(stage.onTop<InventoryState>()) << "one touch closes only the pop-up";
+    EXPECT_TRUE(stage.hudEnabled(true));
+    stage.rig.touch(overlays_test::Phase::Up, 400, 240);
+    stage.rig.frame();
+    EXPECT_TRUE(stage.onTop<InventoryState>());
+    EXPECT_TRUE(stage.hudEnabled(true));
 }
 
 TEST(Bag, TheMapsRemarkEnablesTheMapButtonWhichThenOpensTheMapOverTheBag) {

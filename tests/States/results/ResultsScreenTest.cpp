@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/BuildSettings.h"
-#include "platform/text/GlyphText.h"
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
-#include "platform/video/TextureCache.h"
 #include "platform/testing/RecordingRenderer.h"
+#include "platform/text/GlyphText.h"
+#include "platform/video/TextureCache.h"
 #include "src/Entities/hud/Controller.h"
 #include "src/Entities/hud/Inventario_btn.h"
 #include "src/Entities/hud/Mapa_btn.h"
@@ -41,13 +41,16 @@ TEST(ResultsScreen, ShowsTheCountsAndPostsTheScoreOnceAtCreationAndTheTreasuresO
     struct Case {
         std::uint32_t coins;
         std::uint32_t captured;
+        int treasures;  // 0, or the sword alone
     };
-    for (const Case& c : {Case{0, 0}, Case{1250, 7}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{1250, 7, 1}}) {
         SCOPED_TRACE(c.coins);
         ResultsFixture game;
         World::COINS_COLLECTED = c.coins;
         World::ENEMIES_COLLECTED = c.captured;
-        ResultsFixture::own({items::Espadin::KEY});
+        if (c.treasures > 0) {
+            ResultsFixture::own({items::Espadin::KEY});
+        }
         GameOverState& results = game.reachResults(true);
 
         EXPECT_EQ(results.scoreText->text(), std::to_string(c.coins));
@@ -58,9 +61,10 @@ TEST(ResultsScreen, ShowsTheCountsAndPostsTheScoreOnceAtCreationAndTheTreasuresO
         EXPECT_EQ(scores[0].value, static_cast<int>(c.coins));
         EXPECT_EQ(scores[0].playerName, GlobalData::GetInstance()->DEVICE_ID());
         auto treasures = postsTo(game, "tesoros");
-        ASSERT_EQ(treasures.size(), 1u);
-        EXPECT_EQ(treasures[0].value, 1);
-        EXPECT_EQ(results.totalTesoros, 1);
+        ASSERT_EQ(treasures.size(), 1u) << "posted also when nothing was found";
+        EXPECT_EQ(treasures[0].value, c.treasures);
+        EXPECT_EQ(treasures[0].playerName, GlobalData::GetInstance()->DEVICE_ID());
+        EXPECT_EQ(results.totalTesoros, c.treasures);
     }
 }
 
