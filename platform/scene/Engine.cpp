@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/scene/FocusPause.h"
 #include "platform/app/Lifecycle.h"
+#include "platform/app/Services.h"
+#include "platform/scene/FocusPause.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
-#include "platform/app/Services.h"
 #include "platform/scene/StageTouch.h"
-#include "platform/video/TextureCache.h"
 #include "platform/scene/TweenRunner.h"
 #include "platform/scene/ViewCamera.h"
+#include "platform/video/TextureCache.h"
 
 namespace platform {
 namespace {
@@ -97,7 +97,7 @@ void Engine::handleTouch(const TouchEvent& touch) {
     state_->stageTouch.handle(touch);
 }
 
-void Engine::frame(double elapsedSeconds) {
+void Engine::frame(double elapsedSeconds, Picture picture) {
     State& state = *state_;
     double elapsed = std::clamp(elapsedSeconds, 0.0, kLongestFrame);
     state.tweens.advance(elapsed);
@@ -105,12 +105,9 @@ void Engine::frame(double elapsedSeconds) {
     state.camera.update(elapsed);
     state.pointer.endFrame();
 
-    Renderer& renderer = state.services.renderer;
-    Color clear = state.clearColor;
-    clear.a = 255;  // the clear colour's alpha is not used
-    renderer.clear(clear);
-    state.stack.draw(renderer);
-    state.camera.drawFade(renderer);
+    if (picture == Picture::Draw) {
+        draw();
+    }
     if (state.focusPause != nullptr) {
         // A pause screen popped by the game is gone for good.
         bool stillThere = false;
@@ -122,6 +119,16 @@ void Engine::frame(double elapsedSeconds) {
         }
     }
     state.stack.disposePopped();
+}
+
+void Engine::draw() {
+    State& state = *state_;
+    Renderer& renderer = state.services.renderer;
+    Color clear = state.clearColor;
+    clear.a = 255;  // the clear colour's alpha is not used
+    renderer.clear(clear);
+    state.stack.draw(renderer);
+    state.camera.drawFade(renderer);
 }
 
 Services& Engine::services() {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/video/Renderer.h"
 #include "platform/scene/TouchEvent.h"
+#include "platform/video/Renderer.h"
 
 namespace platform {
 
@@ -42,11 +42,15 @@ class Engine {
     // Input between frames, in screen pixels.
     void handleTouch(const TouchEvent& touch);
 
+    // Whether a frame's picture is drawn. A headless run skips the pictures nobody looks at; the
+    // frame's logic is the same either way.
+    enum class Picture { Draw, Skip };
+
     // One frame: update the top screen, the camera and the pointer with the elapsed seconds, draw the
-    // stack bottom-up and the camera's fade on services.renderer, then dispose the screens popped
-    // during the frame. An elapsed time above 0.1 s counts as 0.1 s, so a stall does not make
-    // objects jump. The backend presents the picture afterwards.
-    void frame(double elapsedSeconds);
+    // stack bottom-up and the camera's fade on services.renderer (unless the picture is skipped),
+    // then dispose the screens popped during the frame. An elapsed time above 0.1 s counts as 0.1 s,
+    // so a stall does not make objects jump. The backend presents the picture afterwards.
+    void frame(double elapsedSeconds, Picture picture = Picture::Draw);
 
     Services& services();
     ScreenStack& screens();
@@ -71,6 +75,8 @@ class Engine {
     bool focused() const;
 
   private:
+    void draw();
+
     struct State;
     std::unique_ptr<State> state_;
 };

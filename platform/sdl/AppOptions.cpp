@@ -99,6 +99,10 @@ AppOptions AppOptions::parse(std::span<const std::string> arguments) {
             options.headless = true;
             continue;
         }
+        if (option == "--draw-every-frame") {
+            options.drawEveryFrame = true;
+            continue;
+        }
         if (option == "--fixed-step") {
             options.fixedStep = true;
             continue;
@@ -128,6 +132,7 @@ const char* AppOptions::usage() {
     return "options:\n"
            "  --window WxH               window size in pixels (default 1136x640)\n"
            "  --headless                 no window: dummy video and audio, software rendering\n"
+           "  --draw-every-frame         headless too, draw the frames without a screenshot\n"
            "  --seed N                   seed of the run's random source\n"
            "  --fixed-step               every frame lasts 1/60 s\n"
            "  --frames N                 exit after N frames\n"

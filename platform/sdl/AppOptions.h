@@ -21,6 +21,8 @@ struct AppOptions {
     int windowWidth = 1136;
     int windowHeight = 640;
     bool headless = false;
+    // A headless run draws only the frames with a screenshot; this draws every frame, as a window does.
+    bool drawEveryFrame = false;
     std::optional<std::uint64_t> seed;
     bool fixedStep = false;
     std::optional<int> frames;

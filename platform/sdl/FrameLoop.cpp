@@ -1,10 +1,11 @@
 #include "platform/sdl/FrameLoop.h"
 
+#include <algorithm>
 #include <iostream>
 
-#include "platform/time/ClockTimerScheduler.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/time/ClockTimerScheduler.h"
 
 namespace platform {
 
@@ -27,10 +28,14 @@ int FrameLoop::run() {
         deliverScripted(frame);
         platform_.mainThread().drain();
         platform_.clockTimers().tick();
-        engine_.frame(elapsed);
-        platform_.textFields().draw();
-        takeScreenshots(frame);
-        platform_.renderer().present();
+        if (drawn(frame)) {
+            engine_.frame(elapsed, Engine::Picture::Draw);
+            platform_.textFields().draw();
+            takeScreenshots(frame);
+            platform_.renderer().present();
+        } else {
+            engine_.frame(elapsed, Engine::Picture::Skip);
+        }
         timing_.waitForNextFrame(engine_.effectiveFrameRate());
     }
     return screenshotFailed_ ? 1 : 0;
@@ -48,6 +53,14 @@ void FrameLoop::deliverScripted(int frame) {
                 break;
         }
     }
+}
+
+bool FrameLoop::drawn(int frame) const {
+    if (!options_.headless || options_.drawEveryFrame) {
+        return true;
+    }
+    return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
+                       [frame](const AppOptions::Screenshot& shot) { return shot.frame == frame; });
 }
 
 void FrameLoop::takeScreenshots(int frame) {

@@ -12,7 +12,8 @@ class SdlPlatform;
 
 // The run after start-up. Each iteration: events (and the scripted entries of the frame), the
 // main-thread work, the ClockTimers, the engine's frame, the text fields over it, the screenshot
-// asked for that frame, present, and the wait that keeps the engine's rate.
+// asked for that frame, present, and the wait that keeps the engine's rate. A headless run draws,
+// and presents, only the frames with a screenshot; their logic runs all the same.
 class FrameLoop {
   public:
     FrameLoop(SdlPlatform& platform, Engine& engine, const AppOptions& options, TouchScript touches);
@@ -24,6 +25,7 @@ class FrameLoop {
   private:
     // The frame's scripted touches and focus changes, the latter as if the window lost or gained it.
     void deliverScripted(int frame);
+    bool drawn(int frame) const;
     void takeScreenshots(int frame);
 
     SdlPlatform& platform_;

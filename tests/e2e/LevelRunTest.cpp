@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/LevelRunScript.h"
 
 namespace {
 
@@ -44,26 +44,17 @@ double changedShare(const SDL_Surface& a, const SDL_Surface& b, SDL_Rect area) {
     return static_cast<double>(changed) / (area.w * area.h);
 }
 
-// From the splash through the menu ("JUGAR") and the level select (level 1) into the town at
-// 1136 x 640 (zoom 2), closing the help picture; then the joystick walks the boy right along the
-// street, a little up onto the stick, and a tap on the stick button swings it. With this seed the
-// stick lies at tile (49, 38).
-constexpr const char* kTouches =
-    "400 down 566 192\n403 up 566 192\n"
-    "800 down 322 282\n803 up 322 282\n"
-    "1000 down 560 300\n1003 up 560 300\n"
-    "1060 down 210 490\n1440 move 150 430\n1470 up 150 430\n"
-    "1500 down 1000 390\n1503 up 1000 390\n";
-
+// The level run of LevelRunScript.h, with screenshots on the way.
 class LevelRun : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         directory_ = fs::temp_directory_path() / ("ralvoria_level_run_" + std::to_string(getpid()));
         fs::create_directories(directory_);
-        std::ofstream(directory_ / "touches.txt") << kTouches;
-        std::vector<std::string> arguments{
-            "--headless", "--fixed-step", "--seed", "4",         "--window",
-            "1136x640",   "--frames",     "1530",   "--touches", (directory_ / "touches.txt").string()};
+        std::vector<std::string> arguments{"--headless", "--fixed-step",
+                                           "--seed",     "4",
+                                           "--window",   "1136x640",
+                                           "--frames",   std::to_string(e2e::kLevelRunFrames),
+                                           "--touches",  e2e::kLevelRunTouchesFile};
         for (int frame : {1059, 1250, 1438, 1490, 1506}) {
             arguments.push_back("--screenshot");
             arguments.push_back(std::to_string(frame) + ":" + shot(frame).string());

@@ -59,6 +59,8 @@ TEST(OnlineRankingRun, TheRankingShowsTheServersRowsWithThisDevicesInRed) {
     setenv("RALVORIA_BACKEND_URL", stack->url().c_str(), 1);
     setenv("RALVORIA_GAME_KEY", stack->gameKey().c_str(), 1);
     ScriptedGameRun run("online_ranking", 1136, 640);
+    // The server's rows must be in before the screenshot: the frames up to it take real time.
+    run.drawEveryFrame();
     run.tap(kMenuReadyFrame + 5, kRankingButton);
     run.screenshot(kRankingShownFrame, "ranking");
     // Sent to the background just before the run ends: the log line and the save it queues must

@@ -65,6 +65,9 @@ std::vector<std::string> ScriptedGameRun::arguments(int frames) const {
                                       "--window",   std::to_string(width_) + "x" + std::to_string(height_),
                                       "--frames",   std::to_string(frames),
                                       "--touches",  (folder_ / "touches.txt").string()};
+    if (drawEveryFrame_) {
+        words.push_back("--draw-every-frame");
+    }
     if (hasBoard_) {
         words.push_back("--offline-scores");
         words.push_back((folder_ / "scores.txt").string());

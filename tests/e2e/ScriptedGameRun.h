@@ -32,6 +32,9 @@ class ScriptedGameRun {
     void screenshot(int frame, const std::string& name);
     // The ranking board's lines, "PLAYER VALUE" each.
     void scores(const std::string& board);
+    // Draws every frame, not only those with a screenshot, so the frames take the time they take
+    // in a window: for a run that waits on a real server, whose answers come in real time.
+    void drawEveryFrame() { drawEveryFrame_ = true; }
 
     // Runs the game for the frames; the exit code, or -1 when it did not exit normally.
     int run(int frames);
@@ -54,6 +57,7 @@ class ScriptedGameRun {
     std::map<std::string, int> shots_;
     std::string board_;
     bool hasBoard_ = false;
+    bool drawEveryFrame_ = false;
     std::string output_;
 };
 

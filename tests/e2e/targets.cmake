@@ -9,6 +9,9 @@ target_include_directories(e2e_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(e2e_support PUBLIC ralvoria_options PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 add_dependencies(e2e_support ralvoria)
 target_compile_definitions(e2e_support PRIVATE RALVORIA_EXECUTABLE="$<TARGET_FILE:ralvoria>")
+# The level run's touches, a file of its own so that the benchmark scripts play the same run.
+target_compile_definitions(e2e_support
+    PUBLIC RALVORIA_LEVEL_RUN_TOUCHES="${PROJECT_SOURCE_DIR}/tests/e2e/level_run.touches")
 
 ralvoria_test(frontend_e2e_tests
     SOURCES tests/e2e/FrontEndRunTest.cpp
@@ -30,3 +33,7 @@ target_link_libraries(online_ranking_e2e_tests PRIVATE e2e_support backend_serve
 gtest_discover_tests(online_ranking_e2e_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES FIXTURES_REQUIRED backend_e2e
                                 ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${RALVORIA_E2E_BACKEND_DIR})
+# A headless run that skips the pictures nobody asked for plays exactly as one that draws them all.
+ralvoria_test(skipped_frames_e2e_tests
+    SOURCES tests/e2e/SkippedFramesRunTest.cpp
+    LIBS e2e_support)

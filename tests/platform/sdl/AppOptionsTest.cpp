@@ -15,6 +15,7 @@ TEST(AppOptionsTest, DefaultsWithoutArguments) {
     EXPECT_EQ(options.windowWidth, 1136);
     EXPECT_EQ(options.windowHeight, 640);
     EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.drawEveryFrame);
     EXPECT_FALSE(options.fixedStep);
     EXPECT_FALSE(options.seed);
     EXPECT_FALSE(options.frames);
@@ -27,10 +28,11 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     AppOptions options = AppOptions::parse(
         Arguments{"--window", "800x480", "--headless", "--seed", "18446744073709551615", "--fixed-step",
                   "--frames", "180", "--touches", "run.txt", "--screenshot", "3:a.png", "--screenshot",
-                  "120:shots/b.png", "--offline-scores", "board.txt"});
+                  "120:shots/b.png", "--offline-scores", "board.txt", "--draw-every-frame"});
     EXPECT_EQ(options.windowWidth, 800);
     EXPECT_EQ(options.windowHeight, 480);
     EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.drawEveryFrame);
     EXPECT_EQ(options.seed, 18446744073709551615ull);
     EXPECT_TRUE(options.fixedStep);
     EXPECT_EQ(options.frames, 180);
