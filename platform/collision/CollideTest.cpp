@@ -97,8 +97,7 @@ bool CollideTest::separateY(SceneObject& a, SceneObject& b) {
 
 bool CollideTest::run(SceneObject& a, SceneObject& b, const Callback& callback) {
     grid_.clear();
-    grid_.file(a, 0);
-    grid_.file(b, 1);
+    grid_.fileBoth(a, b);
     bool any = false;
     grid_.forEachPairInCells([&](SceneObject& first, SceneObject& second) {
         if (separateX(first, second)) {

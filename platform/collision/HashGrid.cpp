@@ -1,7 +1,6 @@
 #include "platform/collision/HashGrid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/scene/SceneGroup.h"
@@ -36,36 +35,73 @@ void HashGrid::clear() {
 
 void HashGrid::file(SceneObject& object, int list) {
     refuseWhilePairing();
+    fileTree(object, list == 0 ? kFirstList : kSecondList);
+}
+
+void HashGrid::fileBoth(SceneObject& a, SceneObject& b) {
+    refuseWhilePairing();
+    if (&a == &b) {
+        fileTree(a, kFirstList | kSecondList);
+        return;
+    }
+    fileTree(a, kFirstList);
+    fileTree(b, kSecondList);
+}
+
+void HashGrid::fileTree(SceneObject& object, unsigned lists) {
     if (!object.exists) {
         return;
     }
-    if (auto* group = dynamic_cast<SceneGroup*>(&object)) {
-        group->forEachMember([&](SceneObject& member) { file(member, list); });
+    if (SceneGroup* group = object.asGroup()) {
+        group->forEachMember([&](SceneObject& member) { fileTree(member, lists); });
         return;
     }
-    fileOne(object, list);
+    fileOne(object, lists);
 }
 
-void HashGrid::fileOne(SceneObject& object, int list) {
+namespace {
+
+// The cells an edge-to-edge span [start, end) of the world reaches, as a first and a last index:
+// a box reaches into a cell only when it overlaps it, so an edge on a cell border stays out. The
+// quotients are clamped before the conversion, so a huge box cannot overflow it; past the clamp,
+// truncation gives the floor for the start, and the end steps back from an exact border.
+struct CellSpan {
+    int first;
+    int last;
+};
+
+CellSpan cellSpan(float start, float end, float size, int count) {
+    const auto limit = static_cast<float>(count);
+    float from = std::clamp(start / size, 0.0f, limit);
+    float to = std::clamp(end / size, 0.0f, limit);
+    int first = std::min(static_cast<int>(from), count - 1);
+    int last = static_cast<int>(to);
+    if (static_cast<float>(last) == to) {
+        --last;
+    }
+    last = std::clamp(last, 0, count - 1);
+    return {first, std::max(first, last)};
+}
+
+}  // namespace
+
+void HashGrid::fileOne(SceneObject& object, unsigned lists) {
     if (!object.overlapsRect(world_) || cellWidth_ <= 0 || cellHeight_ <= 0) {
         return;
     }
-    // A box reaches into a cell only when it overlaps it: an edge on a cell border stays out.
-    auto firstCell = [](float offset, float size, int count) {
-        return std::clamp(static_cast<int>(std::floor(offset / size)), 0, count - 1);
-    };
-    auto lastCell = [](float offset, float size, int count) {
-        return std::clamp(static_cast<int>(std::ceil(offset / size)) - 1, 0, count - 1);
-    };
-    int left = firstCell(object.x - world_.x, cellWidth_, columns_);
-    int right = std::max(left, lastCell(object.x + object.width - world_.x, cellWidth_, columns_));
-    int top = firstCell(object.y - world_.y, cellHeight_, rows_);
-    int bottom = std::max(top, lastCell(object.y + object.height - world_.y, cellHeight_, rows_));
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
+    CellSpan across = cellSpan(object.x - world_.x, object.x + object.width - world_.x, cellWidth_, columns_);
+    CellSpan down = cellSpan(object.y - world_.y, object.y + object.height - world_.y, cellHeight_, rows_);
+    for (int row = down.first; row <= down.last; ++row) {
+        for (int column = across.first; column <= across.last; ++column) {
             int index = row * columns_ + column;
             auto slot = static_cast<std::size_t>(index);
-            cells_[slot].lists[list == 0 ? 0 : 1].push_back(&object);
+            Cell& cell = cells_[slot];
+            if (lists & kFirstList) {
+                cell.lists[0].push_back(&object);
+            }
+            if (lists & kSecondList) {
+                cell.lists[1].push_back(&object);
+            }
             if (!used_[slot]) {
                 used_[slot] = 1;
                 usedCells_.push_back(index);

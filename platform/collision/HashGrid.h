@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/video/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/video/Renderer.h"
 
 namespace platform {
 
@@ -22,6 +22,8 @@ class HashGrid {
     void clear();
     // Files an existing object (a group: its existing members, recursively) into list 0 or 1.
     void file(SceneObject& object, int list);
+    // file(a, 0) then file(b, 1); an object or group tested against itself is walked once.
+    void fileBoth(SceneObject& a, SceneObject& b);
 
     // Calls f(a, b) for every a of list 0 and b of list 1, a != b, that share a cell, once for each
     // cell they share; both must still exist when their turn comes. Filing or clearing from inside f
@@ -33,7 +35,10 @@ class HashGrid {
     struct Cell {
         std::vector<SceneObject*> lists[2];
     };
-    void fileOne(SceneObject& object, int list);
+    static constexpr unsigned kFirstList = 1;
+    static constexpr unsigned kSecondList = 2;
+    void fileTree(SceneObject& object, unsigned lists);
+    void fileOne(SceneObject& object, unsigned lists);
     void refuseWhilePairing() const;
 
     class Pairing {

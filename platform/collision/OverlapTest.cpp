@@ -6,8 +6,7 @@ namespace platform {
 
 bool OverlapTest::run(SceneObject& a, SceneObject& b, const Callback& callback) {
     grid_.clear();
-    grid_.file(a, 0);
-    grid_.file(b, 1);
+    grid_.fileBoth(a, b);
     bool any = false;
     grid_.forEachPairInCells([&](SceneObject& first, SceneObject& second) {
         if (first.overlaps(second)) {

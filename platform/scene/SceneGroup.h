@@ -20,6 +20,7 @@ class SceneGroup : public SceneObject {
 
     explicit SceneGroup(float x = 0, float y = 0);
     ~SceneGroup() override;
+    SceneGroup* asGroup() override { return this; }
 
     template <class T>
     T& add(std::unique_ptr<T> member) {

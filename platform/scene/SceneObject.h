@@ -30,6 +30,8 @@ class SceneObject {
     // (a frame timer) knows it must not count that same update.
     virtual void beginUpdate() {}
     virtual void draw(Renderer& renderer, const ViewCamera& camera);
+    // The object as a group, null for a single object: the cheap test the hash grid files by.
+    virtual SceneGroup* asGroup() { return nullptr; }
 
     // Strict overlap of the two hitboxes: boxes that only touch do not overlap.
     bool overlaps(const SceneObject& other) const;

@@ -92,6 +92,22 @@ TEST_F(CollisionTest, AnErrorInACallbackLeavesTheGridUsableAndNestedUseIsRefused
     EXPECT_EQ(reported, (std::vector<std::string>{"a-b", "b-a"}));
 }
 
+// Boxes reaching past the world's edges, or far larger than it, sit in the edge cells they cover:
+// each pair below shares exactly one cell.
+TEST_F(CollisionTest, BoxesReachingPastTheWorldSitInTheEdgeCellsTheyCover) {
+    box("huge", -1e30f, -1e30f, 2e30f, 2e30f);
+    box("a", 10, 10);
+    box("edge", 390, -20, 30, 30);  // past the top and right edges, in cell (3, 0) only
+    box("b", 385, 0, 10, 5);        // cell (3, 0), under the edge box
+    box("c", 300, 390, 100, 10);    // ends on the world's right and bottom edges: cells (3, 3) only
+    box("d", 350, 395, 5, 5);
+    OverlapTest(grid).run(group, group,
+                          [&](SceneObject& a, SceneObject& b) { reported.push_back(pair(a, b)); });
+    for (const char* expected : {"huge-a", "edge-b", "c-d", "huge-edge", "huge-b", "huge-c"}) {
+        EXPECT_EQ(std::count(reported.begin(), reported.end(), expected), 1) << expected;
+    }
+}
+
 TEST_F(CollisionTest, ObjectsOutsideTheWorldAreLeftOut) {
     box("a", 500, 500);
     box("b", 505, 505);
