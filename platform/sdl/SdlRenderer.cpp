@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -94,8 +95,61 @@ std::unique_ptr<Texture> SdlRenderer::createTexture(std::span<const std::uint8_t
 }
 
 std::unique_ptr<Texture> SdlRenderer::textureFromSurface(SDL_Surface& surface) {
+    if (surface.w > kFlatTile || surface.h > kFlatTile) {
+        if (std::unique_ptr<Texture> flat = flatTexture(surface)) {
+            return flat;
+        }
+    }
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), &surface));
     return texture ? std::make_unique<SdlTexture>(std::move(texture)) : nullptr;
+}
+
+namespace {
+
+// Whether every pixel of the surface holds the same bytes as its first one.
+bool flatColour(const SDL_Surface& surface) {
+    const int bytes = surface.format->BytesPerPixel;
+    const auto* first = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const std::uint8_t* row = first + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            if (std::memcmp(row + static_cast<std::ptrdiff_t>(x) * bytes, first,
+                            static_cast<std::size_t>(bytes)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> SdlRenderer::flatTexture(SDL_Surface& surface) {
+    if (SDL_MUSTLOCK(&surface) || surface.pixels == nullptr || !flatColour(surface)) {
+        return nullptr;
+    }
+    // The tile is the picture's top-left corner, copied as it is (no blending into the copy).
+    const int tileWidth = std::min(surface.w, kFlatTile);
+    const int tileHeight = std::min(surface.h, kFlatTile);
+    SdlPtr<SDL_Surface> tile(SDL_CreateRGBSurfaceWithFormat(
+        0, tileWidth, tileHeight, surface.format->BitsPerPixel, surface.format->format));
+    if (!tile) {
+        return nullptr;
+    }
+    if (surface.format->palette != nullptr) {
+        SDL_SetSurfacePalette(tile.get(), surface.format->palette);
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(&surface, &blend);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_Rect corner{0, 0, tileWidth, tileHeight};
+    const bool copied = SDL_BlitSurface(&surface, &corner, tile.get(), nullptr) == 0;
+    SDL_SetSurfaceBlendMode(&surface, blend);
+    if (!copied) {
+        return nullptr;
+    }
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), tile.get()));
+    return texture ? std::make_unique<SdlTexture>(std::move(texture), surface.w, surface.h) : nullptr;
 }
 
 void SdlRenderer::clear(Color color) {
@@ -151,11 +205,36 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
         if (!clipToOutput(source, target, from, to)) {
             return;
         }
+        if (sdlTexture->tiled()) {
+            drawTiles(*sdlTexture, from, to);
+            return;
+        }
         SDL_RenderCopyF(renderer_.get(), handle, &from, &to);
         return;
     }
+    if (sdlTexture->tiled()) {
+        // Turned or mirrored, a flat picture is its colour over the same area.
+        from = {0, 0, std::min(from.w, sdlTexture->tileWidth()), std::min(from.h, sdlTexture->tileHeight())};
+    }
     SDL_RenderCopyExF(renderer_.get(), handle, &from, &to, style.angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawTiles(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to) {
+    // The source area of the flat picture in whole tiles and a remainder, each landing where that
+    // part of the picture would: the same pixels as one copy of the whole picture.
+    const float across = to.w / static_cast<float>(from.w);
+    const float down = to.h / static_cast<float>(from.h);
+    for (int y = 0; y < from.h; y += texture.tileHeight()) {
+        const int rows = std::min(texture.tileHeight(), from.h - y);
+        for (int x = 0; x < from.w; x += texture.tileWidth()) {
+            const int columns = std::min(texture.tileWidth(), from.w - x);
+            SDL_Rect piece{0, 0, columns, rows};
+            SDL_FRect place{to.x + static_cast<float>(x) * across, to.y + static_cast<float>(y) * down,
+                            static_cast<float>(columns) * across, static_cast<float>(rows) * down};
+            SDL_RenderCopyF(renderer_.get(), texture.handle(), &piece, &place);
+        }
+    }
 }
 
 void SdlRenderer::fillRect(const Rect& target, Color color, BlendMode blend) {

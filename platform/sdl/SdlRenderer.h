@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class SdlTexture;
+
 // The Renderer over SDL's 2D renderer: the window's (accelerated, else software) or, for headless
 // runs, a software renderer drawing on an offscreen surface. Textures scale nearest-neighbour; the
 // tint is the colour modulation and the alpha (times the tint's alpha) the alpha modulation.
@@ -53,6 +55,12 @@ class SdlRenderer : public Renderer {
   private:
     // The part of a copy that lands on the output, in whole source pixels; false when none does.
     bool clipToOutput(const Rect& source, const Rect& target, SDL_Rect& from, SDL_FRect& to) const;
+    // A picture of one flat colour larger than a tile, kept as one tile of it; null otherwise.
+    std::unique_ptr<Texture> flatTexture(SDL_Surface& surface);
+    void drawTiles(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to);
+
+    // The side of the tile a flat picture keeps.
+    static constexpr int kFlatTile = 256;
 
     SdlPtr<SDL_Surface> surface_;  // the offscreen target; null for the window
     SdlPtr<SDL_Renderer> renderer_;

@@ -155,6 +155,67 @@ TEST_F(SdlRendererTest, APictureRunningOffTheOutputShowsTheSamePixelsWhereVisibl
     }
 }
 
+// A large picture of one translucent colour is kept as a tile of it, yet draws exactly the pixels of
+// a full copy: compared with the same picture made non-flat by one pixel that stays off the output,
+// over a striped background, unscaled, zoomed, cut to a part and faded. The output is wider than a
+// tile, so the tiles meet on it.
+struct FlatCase {
+    const char* name;
+    Rect source;
+    Rect target;
+    float alpha;
+};
+
+class SdlRendererFlatTest : public SdlRendererTest, public testing::WithParamInterface<FlatCase> {
+  protected:
+    static constexpr int kPictureWidth = 600;
+    static constexpr int kPictureHeight = 300;
+    static constexpr int kOutputWidth = 600;
+    static constexpr int kOutputHeight = 120;
+
+    SdlRendererFlatTest() { renderer_ = SdlRenderer::offscreen(kOutputWidth, kOutputHeight); }
+
+    std::vector<std::uint8_t> shotBytes(const Texture& picture) {
+        std::vector<std::uint8_t> stripes;
+        for (int column = 0; column < kWidth; ++column) {
+            const std::uint8_t* colour = column % 2 == 0 ? kRed : kGreen;
+            stripes.insert(stripes.end(), colour, colour + 4);
+        }
+        auto background = renderer_->createTexture(stripes, kWidth, 1);
+        renderer_->clear(Color{0, 0, 255});
+        renderer_->drawTexture(*background, Rect{0, 0, kWidth, 1}, Rect{0, 0, kWidth, kHeight / 2.0f},
+                               DrawStyle{});
+        DrawStyle style;
+        style.alpha = GetParam().alpha;
+        renderer_->drawTexture(picture, GetParam().source, GetParam().target, style);
+        auto surface = shot();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        return {bytes, bytes + surface->pitch * surface->h};
+    }
+};
+
+TEST_P(SdlRendererFlatTest, DrawsTheSamePixelsAsAFullCopy) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < kPictureWidth * kPictureHeight; ++i) {
+        rgba.insert(rgba.end(), {30, 60, 90, 180});
+    }
+    auto flat = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    rgba[rgba.size() - 4] = 200;  // the bottom-right pixel, never on the output
+    auto full = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    ASSERT_TRUE(flat && full);
+    EXPECT_EQ(flat->width(), kPictureWidth);
+    EXPECT_EQ(flat->height(), kPictureHeight);
+    EXPECT_EQ(shotBytes(*flat), shotBytes(*full));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, SdlRendererFlatTest,
+    testing::Values(FlatCase{"CentredUnscaled", {0, 0, 600, 300}, {-2, -90, 600, 300}, 1.0f},
+                    FlatCase{"Zoomed", {0, 0, 600, 300}, {-300, -200, 1200, 600}, 1.0f},
+                    FlatCase{"PartFaded", {10, 10, 300, 200}, {7, -21, 300, 200}, 0.5f},
+                    FlatCase{"Inside", {0, 0, 280, 120}, {20, 20, 280, 120}, 1.0f}),
+    [](const testing::TestParamInfo<FlatCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SdlRendererTest, APictureEntirelyOffTheOutputDrawsNothing) {
     auto texture = renderer_->createTexture(pixels({kRed}), 1, 1);
     ASSERT_TRUE(texture);
