@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/scene/Engine.h"
+#include "platform/video/TextureCache.h"
 
 namespace platform {
 
@@ -22,6 +23,15 @@ void Screen::dispose() {
     disposed_ = true;
     timers_.clear();
     members_.clear();
+    for (const std::string& picture : heldPictures_) {
+        engine().textures().letGo(picture);
+    }
+    heldPictures_.clear();
+}
+
+void Screen::holdPicture(std::string_view name) {
+    engine().textures().hold(name);
+    heldPictures_.emplace_back(name);
 }
 
 Engine& Screen::engine() const {

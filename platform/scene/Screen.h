@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "platform/time/FrameTimerList.h"
 #include "platform/scene/SceneGroup.h"
+#include "platform/time/FrameTimerList.h"
 
 namespace platform {
 
@@ -28,8 +31,12 @@ class Screen {
     // Draws the members that exist and are visible with the engine's camera.
     virtual void draw(Renderer& renderer);
     virtual void destroy() {}
-    // Drops the members and timers. Overrides call the base; a second call does nothing more.
+    // Drops the members and timers, and lets go of the held pictures. Overrides call the base; a
+    // second call does nothing more.
     virtual void dispose();
+    // Holds a picture that only this screen draws in the engine's texture cache until dispose(),
+    // so that it is dropped when no screen shows it (see TextureCache::hold).
+    void holdPicture(std::string_view name);
     bool disposed() const { return disposed_; }
 
     // Covered screens are updated only with updateWhenCovered and drawn only with drawWhenCovered.
@@ -55,6 +62,7 @@ class Screen {
     bool disposed_ = false;
     FrameTimerList timers_;
     SceneGroup members_;
+    std::vector<std::string> heldPictures_;
 };
 
 }  // namespace platform

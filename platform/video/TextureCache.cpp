@@ -30,4 +30,19 @@ const Texture* TextureCache::get(std::string_view name) {
     return textures_.emplace(std::move(key), std::move(texture)).first->second.get();
 }
 
+void TextureCache::hold(std::string_view name) {
+    ++holders_[std::string(name)];
+}
+
+void TextureCache::letGo(std::string_view name) {
+    auto held = holders_.find(std::string(name));
+    if (held == holders_.end()) {
+        return;
+    }
+    if (--held->second == 0) {
+        textures_.erase(held->first);
+        holders_.erase(held);
+    }
+}
+
 }  // namespace platform

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/app/DeviceQuery.h"
-#include "platform/scene/Engine.h"
 #include "platform/app/Services.h"
+#include "platform/app/TextFieldHost.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/SpriteFade.h"
 #include "platform/scene/SpriteGrow.h"
-#include "platform/app/TextFieldHost.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"
@@ -102,6 +102,8 @@ void LevelsState::update(double elapsed) {
 }
 
 void LevelsState::addBackground() {
+    // Not kept decoded while the level plays.
+    holdPicture(resource::Resource::LEVELS_BACK.packName);
     auto background = PictureSprite::make(engine(), resource::Resource::LEVELS_BACK, 0, 0);
     float scale = scaleFactor() == 1 ? 2 : scaleFactor();
     background->scale = {scale, scale};

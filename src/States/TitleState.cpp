@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/assets/AssetStore.h"
-#include "platform/scene/Engine.h"
-#include "platform/text/GlyphFont.h"
 #include "platform/app/RuntimeHints.h"
 #include "platform/app/Services.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SheetSprite.h"
+#include "platform/text/GlyphFont.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundManager.h"
@@ -77,6 +77,8 @@ void TitleState::destroy() {
 }
 
 void TitleState::addSplash() {
+    // The splash is large and shown once: it is not kept decoded once the title is gone.
+    holdPicture(resource::Resource::SPLASH.packName);
     auto splash = PictureSprite::make(engine(), resource::Resource::SPLASH, 0, 0);
     if (splash->frameWidth() > 0 && splash->frameHeight() > 0) {
         const GlobalData& data = *GlobalData::GetInstance();

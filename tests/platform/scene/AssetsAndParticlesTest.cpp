@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/ParticleBurst.h"
 #include "platform/app/Random.h"
-#include "platform/video/TextureCache.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ParticleBurst.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/ScreenStack.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/testing/RecordingRenderer.h"
 #include "platform/testing/RecordingTexture.h"
+#include "platform/video/TextureCache.h"
 #include "tests/platform/scene/EngineRig.h"
 
 namespace platform {
@@ -58,6 +61,28 @@ TEST(TextureCacheTest, DecodesEachPictureOnceAndReportsAFailingOneOnce) {
     EXPECT_NE(logged.find("assets/broken.png"), std::string::npos);
     EXPECT_NE(logged.find("assets/missing.png"), std::string::npos);
     EXPECT_EQ(renderer.decodes(), 2);
+}
+
+// Two screens hold one picture: it stays decoded until the second is disposed (a second dispose of
+// the first lets go of nothing more), then a get decodes it again.
+TEST(TextureCacheTest, AHeldPictureIsDroppedWhenTheLastScreenHoldingItIsDisposed) {
+    testing::EngineRig rig;
+    rig.assets.files["assets/back.png"] = pngHeader(800, 600);
+    class Holder : public Screen {
+        void create() override { holdPicture("assets/back.png"); }
+    };
+    Screen& first = rig.engine.screens().push(std::make_unique<Holder>());
+    Screen& second = rig.engine.screens().push(std::make_unique<Holder>());
+    TextureCache& cache = rig.engine.textures();
+    ASSERT_NE(cache.get("assets/back.png"), nullptr);
+
+    first.dispose();
+    first.dispose();
+    cache.get("assets/back.png");
+    EXPECT_EQ(rig.renderer.decodes(), 1);
+    second.dispose();
+    cache.get("assets/back.png");
+    EXPECT_EQ(rig.renderer.decodes(), 2);
 }
 
 class ParticleBurstTest : public ::testing::Test {
