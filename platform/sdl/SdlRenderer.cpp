@@ -94,6 +94,10 @@ std::unique_ptr<Texture> SdlRenderer::createTexture(std::span<const std::uint8_t
     return surface ? textureFromSurface(*surface) : nullptr;
 }
 
+namespace {
+bool opaque(SDL_Surface& surface);
+}  // namespace
+
 std::unique_ptr<Texture> SdlRenderer::textureFromSurface(SDL_Surface& surface) {
     if (surface.w > kFlatTile || surface.h > kFlatTile) {
         if (std::unique_ptr<Texture> flat = flatTexture(surface)) {
@@ -101,7 +105,12 @@ std::unique_ptr<Texture> SdlRenderer::textureFromSurface(SDL_Surface& surface) {
         }
     }
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), &surface));
-    return texture ? std::make_unique<SdlTexture>(std::move(texture)) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    auto made = std::make_unique<SdlTexture>(std::move(texture));
+    made->setOpaque(opaque(surface));
+    return made;
 }
 
 namespace {
@@ -115,6 +124,27 @@ bool flatColour(const SDL_Surface& surface) {
         for (int x = 0; x < surface.w; ++x) {
             if (std::memcmp(row + static_cast<std::ptrdiff_t>(x) * bytes, first,
                             static_cast<std::size_t>(bytes)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether no pixel of the surface is see-through: no alpha channel, or every alpha at 255.
+bool opaque(SDL_Surface& surface) {
+    if (surface.format->Amask == 0 && surface.format->palette == nullptr) {
+        return true;
+    }
+    SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || SDL_MUSTLOCK(rgba.get())) {
+        return false;
+    }
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
                 return false;
             }
         }
@@ -194,8 +224,12 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
     }
     SDL_Texture* handle = sdlTexture->handle();
     SDL_SetTextureColorMod(handle, style.tint.r, style.tint.g, style.tint.b);
-    SDL_SetTextureAlphaMod(handle, alphaByte(style.alpha, style.tint.a));
-    SDL_SetTextureBlendMode(handle, sdlBlend(style.blend));
+    const Uint8 alpha = alphaByte(style.alpha, style.tint.a);
+    SDL_SetTextureAlphaMod(handle, alpha);
+    // Blending a picture without a see-through pixel at full alpha gives its own pixels: a plain
+    // copy, which the software renderer scales far faster.
+    const bool copies = sdlTexture->opaque() && style.blend == BlendMode::Alpha && alpha == 255;
+    SDL_SetTextureBlendMode(handle, copies ? SDL_BLENDMODE_NONE : sdlBlend(style.blend));
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_Rect from = pixelRect(source);
     SDL_FRect to{target.x, target.y, target.w, target.h};

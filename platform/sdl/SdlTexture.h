@@ -19,6 +19,9 @@ class SdlTexture : public Texture {
     int width() const override { return width_; }
     int height() const override { return height_; }
     SDL_Texture* handle() const { return texture_.get(); }
+    // No pixel of it is see-through.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
     bool tiled() const { return tileWidth_ < width_ || tileHeight_ < height_; }
     int tileWidth() const { return tileWidth_; }
     int tileHeight() const { return tileHeight_; }
@@ -29,6 +32,7 @@ class SdlTexture : public Texture {
     int height_ = 0;
     int tileWidth_ = 0;
     int tileHeight_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace platform

@@ -155,25 +155,26 @@ TEST_F(SdlRendererTest, APictureRunningOffTheOutputShowsTheSamePixelsWhereVisibl
     }
 }
 
-// A large picture of one translucent colour is kept as a tile of it, yet draws exactly the pixels of
-// a full copy: compared with the same picture made non-flat by one pixel that stays off the output,
+// Large pictures the renderer draws in a cheaper way than it would draw any picture, each compared
+// with a twin that differs by one pixel that stays off the output and is drawn the ordinary way:
 // over a striped background, unscaled, zoomed, cut to a part and faded. The output is wider than a
-// tile, so the tiles meet on it.
-struct FlatCase {
+// flat picture's tile, so the tiles meet on it.
+struct PlacementCase {
     const char* name;
     Rect source;
     Rect target;
     float alpha;
 };
 
-class SdlRendererFlatTest : public SdlRendererTest, public testing::WithParamInterface<FlatCase> {
+class SdlRendererLargePictureTest : public SdlRendererTest,
+                                    public testing::WithParamInterface<PlacementCase> {
   protected:
     static constexpr int kPictureWidth = 600;
     static constexpr int kPictureHeight = 300;
     static constexpr int kOutputWidth = 600;
     static constexpr int kOutputHeight = 120;
 
-    SdlRendererFlatTest() { renderer_ = SdlRenderer::offscreen(kOutputWidth, kOutputHeight); }
+    SdlRendererLargePictureTest() { renderer_ = SdlRenderer::offscreen(kOutputWidth, kOutputHeight); }
 
     std::vector<std::uint8_t> shotBytes(const Texture& picture) {
         std::vector<std::uint8_t> stripes;
@@ -194,7 +195,8 @@ class SdlRendererFlatTest : public SdlRendererTest, public testing::WithParamInt
     }
 };
 
-TEST_P(SdlRendererFlatTest, DrawsTheSamePixelsAsAFullCopy) {
+// A picture of one translucent colour is kept as a tile of it.
+TEST_P(SdlRendererLargePictureTest, AFlatPictureDrawsTheSamePixelsAsAFullCopy) {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < kPictureWidth * kPictureHeight; ++i) {
         rgba.insert(rgba.end(), {30, 60, 90, 180});
@@ -208,13 +210,29 @@ TEST_P(SdlRendererFlatTest, DrawsTheSamePixelsAsAFullCopy) {
     EXPECT_EQ(shotBytes(*flat), shotBytes(*full));
 }
 
+// A picture with no see-through pixel is copied instead of blended at full alpha: the same pixels
+// as the same picture with one translucent pixel off the output, which is blended.
+TEST_P(SdlRendererLargePictureTest, AnOpaquePictureDrawsTheSamePixelsAsABlendedOne) {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < kPictureHeight; ++y) {
+        for (int x = 0; x < kPictureWidth; ++x) {
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255});
+        }
+    }
+    auto opaque = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    rgba.back() = 254;  // the bottom-right pixel, never on the output
+    auto blended = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    ASSERT_TRUE(opaque && blended);
+    EXPECT_EQ(shotBytes(*opaque), shotBytes(*blended));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Placements, SdlRendererFlatTest,
-    testing::Values(FlatCase{"CentredUnscaled", {0, 0, 600, 300}, {-2, -90, 600, 300}, 1.0f},
-                    FlatCase{"Zoomed", {0, 0, 600, 300}, {-300, -200, 1200, 600}, 1.0f},
-                    FlatCase{"PartFaded", {10, 10, 300, 200}, {7, -21, 300, 200}, 0.5f},
-                    FlatCase{"Inside", {0, 0, 280, 120}, {20, 20, 280, 120}, 1.0f}),
-    [](const testing::TestParamInfo<FlatCase>& info) { return std::string(info.param.name); });
+    Placements, SdlRendererLargePictureTest,
+    testing::Values(PlacementCase{"CentredUnscaled", {0, 0, 600, 300}, {-2, -90, 600, 300}, 1.0f},
+                    PlacementCase{"Zoomed", {0, 0, 600, 300}, {-300, -200, 1200, 600}, 1.0f},
+                    PlacementCase{"PartFaded", {10, 10, 300, 200}, {7, -21, 300, 200}, 0.5f},
+                    PlacementCase{"Inside", {0, 0, 280, 120}, {20, 20, 280, 120}, 1.0f}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlRendererTest, APictureEntirelyOffTheOutputDrawsNothing) {
     auto texture = renderer_->createTexture(pixels({kRed}), 1, 1);
