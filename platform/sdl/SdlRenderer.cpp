@@ -131,20 +131,30 @@ bool flatColour(const SDL_Surface& surface) {
     return true;
 }
 
-// Whether no pixel of the surface is see-through: no alpha channel, or every alpha at 255.
+// Whether no pixel of the surface is see-through: no alpha channel, or every alpha at its full
+// value. Pixels of four bytes are read in place; others (palettes) through an RGBA copy.
 bool opaque(SDL_Surface& surface) {
-    if (surface.format->Amask == 0 && surface.format->palette == nullptr) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.Amask == 0 && format.palette == nullptr) {
         return true;
     }
-    SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_MUSTLOCK(rgba.get())) {
+    SdlPtr<SDL_Surface> converted;
+    SDL_Surface* pixels = &surface;
+    if (format.BytesPerPixel != 4 || format.Amask == 0) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        pixels = converted.get();
+    }
+    if (pixels == nullptr || SDL_MUSTLOCK(pixels) || pixels->pixels == nullptr) {
         return false;
     }
-    for (int y = 0; y < rgba->h; ++y) {
+    const Uint32 fullAlpha = pixels->format->Amask;
+    for (int y = 0; y < pixels->h; ++y) {
         const auto* row =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
+            static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+            if ((pixel & fullAlpha) != fullAlpha) {
                 return false;
             }
         }
