@@ -1,6 +1,8 @@
 // Full searches between 1,000 random pairs of free tiles of the town's collision map: our PathFinder
 // (with a budget large enough to finish each search in one slice) against Boost.Graph's astar_search
-// over the same four-neighbour graph. Both must agree on every route's length.
+// over the same four-neighbour graph. Both must agree on every route's length. Then a frame of 25,
+// 100 and 400 chasers, each with its own finder on the level's budget of 30 expansions a call, each
+// taking one slice of its search and starting the next pair once it has an answer.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,7 @@ using Vertex = Graph::vertex_descriptor;
 
 constexpr int kPairs = 1000;
 constexpr int kMapSize = 64;
+constexpr int kChaserBudget = 30;
 
 std::string readTownMap() {
     std::ifstream in(std::string(RALVORIA_SOURCE_DIR) + "/assets/collision.json", std::ios::binary);
@@ -185,5 +188,49 @@ void BM_BoostAstarSearch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPairs);
 }
 BENCHMARK(BM_BoostAstarSearch)->Unit(benchmark::kMillisecond);
+
+// One chaser: a finder with the level's budget working through the town's pairs from its own place.
+class Chaser {
+  public:
+    explicit Chaser(std::size_t firstPair)
+        : finder_(
+              std::make_shared<const platform::PathFinder::Walkable>(platform::PathFinder::Walkable{0, 2}),
+              kChaserBudget),
+          next_(firstPair) {
+        finder_.setGrid(town().grid);
+        finder_.onRouteFound([this](const platform::PathFinder::Path&) { ++answers_; });
+        finder_.onNoRoute([this] { ++answers_; });
+    }
+
+    void frame() {
+        if (!finder_.searching()) {
+            const auto& [start, goal] = town().pairs[next_];
+            next_ = (next_ + 1) % town().pairs.size();
+            finder_.beginSearch(start, goal);
+        }
+        finder_.continueSearch();
+    }
+    long answers() const { return answers_; }
+
+  private:
+    platform::PathFinder finder_;
+    std::size_t next_;
+    long answers_ = 0;
+};
+
+void BM_ChasersSearchingInOneFrame(benchmark::State& state) {
+    std::vector<std::unique_ptr<Chaser>> chasers;
+    for (int i = 0; i < state.range(0); ++i) {
+        chasers.push_back(std::make_unique<Chaser>(static_cast<std::size_t>(i * 7) % town().pairs.size()));
+    }
+    for (auto _ : state) {
+        for (auto& chaser : chasers) chaser->frame();
+    }
+    long answers = 0;
+    for (const auto& chaser : chasers) answers += chaser->answers();
+    state.counters["answers/frame"] =
+        benchmark::Counter(static_cast<double>(answers), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ChasersSearchingInOneFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-# Our path finder against Boost.Graph's A* on the town grid (Boost only here, for the comparison).
+# Our path finder against Boost.Graph's A* on the town grid (Boost only in the benchmarks, as the peer).
 find_package(Boost 1.74 REQUIRED)
 ralvoria_bench(pathfinding_bench
     SOURCES bench/pathfinding/PathFinderBench.cpp
