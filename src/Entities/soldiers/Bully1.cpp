@@ -70,7 +70,6 @@ Bully1::Bully1(unsigned tileX, unsigned tileY, int offsetX, int offsetY)
     kovl::SoundManager::play("levelup");
     stepper_ = std::make_unique<GridStepper>(LevelServices::getCurrentStar());
     scale = {kDrawnScale, kDrawnScale};
-    origin = {kFrameWidth / 2.0f, kFrameHeight / 2.0f};
     // "walk_left" is drawn facing left: it stands facing right at first.
     flipX = true;
     play(kHitDown);

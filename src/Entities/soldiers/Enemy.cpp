@@ -52,7 +52,6 @@ Enemy::Enemy(unsigned tileX, unsigned tileY, int offsetX, int offsetY)
     worldBounds = ChaserContact::levelBounds();
     acceleration = {0, 0};
     scale = {kDrawnScale, kDrawnScale};
-    origin = {kFrameWidth / 2.0f, kFrameHeight / 2.0f};
     addAnimations();
     LevelSounds::add(resource::SoundNameTable::HIT_ENEMY);
     stepper_ = std::make_unique<GridStepper>(LevelServices::getCurrentStar());

@@ -240,6 +240,8 @@ class LevelPlacementTest : public ::testing::Test {
             }
             EXPECT_FLOAT_EQ(sprite->scale.x, placed.scale);
             EXPECT_FLOAT_EQ(sprite->scale.y, placed.scale);
+            EXPECT_FLOAT_EQ(sprite->origin.x, 0) << "scaled from its top-left corner";
+            EXPECT_FLOAT_EQ(sprite->origin.y, 0) << "scaled from its top-left corner";
             EXPECT_EQ(sprite->flipX, placed.mirrored);
             EXPECT_FLOAT_EQ(sprite->angle, placed.angle);
             for (const Animation& animation : placed.animations) {
@@ -296,6 +298,8 @@ TEST_F(LevelPlacementTest, TheSoldiersStandOnTheirTilesAndStayThere) {
             EXPECT_EQ(soldier.frameWidth(), 32);
             EXPECT_EQ(soldier.frameHeight(), 44);
             EXPECT_FLOAT_EQ(soldier.scale.x, 1.2f);
+            EXPECT_FLOAT_EQ(soldier.origin.x, 0) << "soldier " << i << " scaled from its top-left corner";
+            EXPECT_FLOAT_EQ(soldier.origin.y, 0) << "soldier " << i << " scaled from its top-left corner";
         }
     };
     atTheirTiles();
@@ -340,6 +344,8 @@ TEST_F(LevelPlacementTest, TheArenaStandsAndLooksAsTheBossStageBuildsItAndKeepsI
     EXPECT_EQ(boss.frameWidth(), 34);
     EXPECT_EQ(boss.frameHeight(), 44);
     EXPECT_FLOAT_EQ(boss.scale.x, 1.4f);
+    EXPECT_FLOAT_EQ(boss.origin.x, 0) << "scaled from its top-left corner";
+    EXPECT_FLOAT_EQ(boss.origin.y, 0) << "scaled from its top-left corner";
 
     rig.closePopups();
     rig.frames(120);
