@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "platform/sdl/OptionError.h"
@@ -26,9 +27,10 @@ std::optional<TouchEvent::Phase> phaseNamed(const std::string& word) {
     return std::nullopt;
 }
 
+// A finite number that a touch position can hold: beyond float's range it would become infinite.
 std::optional<float> coordinate(const std::string& word) {
     auto value = parseNumber<double>(word);
-    if (!value || !std::isfinite(*value)) {
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }
     return static_cast<float>(*value);

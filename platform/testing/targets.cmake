@@ -23,3 +23,7 @@ add_library(platform_testing_services STATIC
     platform/testing/RecordingShareSheet.cpp
 )
 target_link_libraries(platform_testing_services PUBLIC platform_app platform_backend ralvoria_options)
+
+# The main that replays a fuzz target's saved inputs without libFuzzer (see ralvoria_fuzz).
+add_library(platform_testing_fuzz_replay STATIC platform/testing/FuzzReplayMain.cpp)
+target_link_libraries(platform_testing_fuzz_replay PRIVATE ralvoria_options)

@@ -33,13 +33,6 @@ gtest_discover_tests(backend_server_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES FIXTURES_REQUIRED backend RESOURCE_LOCK backend_boards
                                 ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${RALVORIA_BACKEND_DIR})
 
-# The reader of the server's answers under libFuzzer: any bytes must give a whole result list within
+# The reader of the server's answers under the fuzzer: any bytes must give a whole result list within
 # its limit or nothing, and an error line that stays one short printable line.
-if(RALVORIA_FUZZ)
-    target_compile_options(platform_backend PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
-    add_executable(parse_reply_fuzz tests/platform/backend/ParseReplyFuzz.cpp)
-    target_include_directories(parse_reply_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(parse_reply_fuzz PRIVATE platform_backend ralvoria_options)
-    target_compile_options(parse_reply_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(parse_reply_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-endif()
+ralvoria_fuzz(parse_reply_fuzz SOURCE tests/platform/backend/ParseReplyFuzz.cpp LIBS platform_backend)

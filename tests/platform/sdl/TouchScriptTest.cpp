@@ -87,9 +87,10 @@ TEST_P(TouchScriptMalformedTest, NamesTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, TouchScriptMalformedTest,
                          testing::Values("1 down 10", "1 tap 10 10", "0 down 10 10", "-2 down 10 10",
                                          "x down 10 10", "1 down ten 10", "1 down 10 nan", "1 down 10 inf",
-                                         "1 down 10 10 -1", "1 down 10 10 1.5", "1 down 10 10 1 extra",
-                                         "1 DOWN 10 10", "7", "1 deactivate 10 10", "1 activate 1",
-                                         "0 deactivate", "x activate", "1 Activate", "1 pause"));
+                                         "1 down 1e39 10", "1 move 10 -1001e38", "1 down 10 10 -1",
+                                         "1 down 10 10 1.5", "1 down 10 10 1 extra", "1 DOWN 10 10", "7",
+                                         "1 deactivate 10 10", "1 activate 1", "0 deactivate", "x activate",
+                                         "1 Activate", "1 pause"));
 
 TEST(TouchScriptTest, MissingFileIsAnOptionError) {
     EXPECT_THROW(TouchScript::load("/nonexistent/touches.txt"), OptionError);

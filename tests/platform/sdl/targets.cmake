@@ -14,3 +14,7 @@ target_compile_definitions(sdl_tests PRIVATE
 ralvoria_test(sdl_runner_tests
     SOURCES tests/platform/sdl/SdlRunnerTest.cpp
     LIBS platform_sdl)
+
+# The automation files' readers under the fuzzer: any file must end in entries or an OptionError.
+ralvoria_fuzz(touch_script_fuzz SOURCE tests/platform/sdl/TouchScriptFuzz.cpp LIBS platform_sdl_base)
+ralvoria_fuzz(offline_score_file_fuzz SOURCE tests/platform/sdl/OfflineScoreFileFuzz.cpp LIBS platform_sdl_base)
