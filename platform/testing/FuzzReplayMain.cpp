@@ -41,11 +41,11 @@ std::vector<fs::path> inputsOf(const fs::path& argument) {
 
 bool replay(const fs::path& input) {
     std::ifstream file(input, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    if (!file) {
         std::cerr << "cannot read " << input << "\n";
         return false;
     }
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::cerr << "replaying " << input << " (" << bytes.size() << " bytes)\n";
     // A block of exactly the input's size, as libFuzzer hands it, so a read past the end is caught.
     const auto data = std::make_unique<std::uint8_t[]>(bytes.size());
