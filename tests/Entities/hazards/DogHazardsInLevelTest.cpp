@@ -15,6 +15,7 @@
 #include "src/Entities/level/sortedGroup.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/soldiers/Enemy.h"
+#include "src/States/FinalPopupState.h"
 #include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "tests/States/level/LevelRig.h"
@@ -188,6 +189,39 @@ TEST(DogAndHazardsInLevel, BeyondItsRangeTheDogGathersSpeedDownAndRightUntilAWal
     EXPECT_FLOAT_EQ(dog.velocity.x, 0);
     EXPECT_NEAR(dog.velocity.y - speed.y, 5, 0.05);
     EXPECT_NEAR(dog.y - start.y, 0.25 * 10 * 10 + speed.y * 10, 1);
+}
+
+// The boy left standing in the quay's water: a blow each time his grace runs out, so ten blows in
+// about four seconds, then his death, and the level ends as lost on the end-of-level picture.
+TEST(DogAndHazardsInLevel, StandingInTheWaterDrownsTheBoyAndEndsTheLevel) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    level_test::leaveTheDogOut(level);
+    const auto spots = membersOfType<Bruno_hunde>(level.members());
+    ASSERT_EQ(spots.size(), 1u);
+    const Bruno_hunde& spot = *spots.front();
+    Bruno& player = *rig.data->PLAYER();
+    player.placeAt(spot.x + 17, spot.y + 30);
+
+    rig.frame();
+    EXPECT_FLOAT_EQ(player.alpha, 0);
+    EXPECT_EQ(player.ENERGY, Bruno::kFullEnergy - Bruno::kBlowDamage);
+
+    int frames = 1;
+    while (player.ENERGY > 0 && frames < 10 * 60) {
+        rig.frame();
+        ++frames;
+    }
+    EXPECT_EQ(player.ENERGY, 0);
+    // Nine more blows, each one grace (24 frames of 1/60 s, give or take one) after the last.
+    EXPECT_NEAR(frames, 1 + 9 * 25, 9);
+    while (!level.ended() && frames < 15 * 60) {
+        rig.frame();
+        ++frames;
+    }
+    EXPECT_TRUE(level.ended()) << "still playing after " << frames << " frames in the water";
+    EXPECT_FALSE(player.living);
+    EXPECT_NE(dynamic_cast<FinalPopupState*>(rig.top()), nullptr);
 }
 
 TEST(DogAndHazardsInLevel, RatsSqueakFromTheStartOfTheLevel) {
