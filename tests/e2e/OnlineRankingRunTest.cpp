@@ -11,9 +11,10 @@
 #include "tests/platform/backend/ClientUnderTest.h"
 #include "tests/platform/backend/ParseStack.h"
 
-// The real game pointed at the Parse Server of its own CTest fixture: the ranking screen shows the
-// server's rows, best first, and this device's row in red; a trip to the background as the run ends still
-// sends its log line and the player's save.
+// The real game pointed at the Parse Server of its own CTest fixture: a first run plays the level until
+// the boy drowns and its results screen posts the score; a second run's ranking screen shows the server's
+// rows, best first, this device's in red; a trip to the background as the run ends
+// still sends its log line and the player's save.
 namespace e2e {
 namespace {
 
@@ -29,6 +30,29 @@ constexpr int kRowStep = 34;
 constexpr int kMenuReadyFrame = 395;
 constexpr int kRankingShownFrame = kMenuReadyFrame + 5 + 62 + 306;
 
+// From the menu ("JUGAR") and the level select (level 1) into the town, closing the help picture;
+// a short step right makes the dog greet the boy, and that pop-up is closed too. Then the joystick
+// walks him right and down-right into the quay's water, where he drowns; the results screen is up
+// by the last frame.
+constexpr Spot kPlayButton{566, 192};
+constexpr Spot kFirstLevel{322, 282};
+constexpr Spot kPopup{560, 300};
+constexpr Spot kJoystickRight{210, 490};
+constexpr Spot kJoystickDownRight{210, 550};
+constexpr int kResultsShownFrame = 2110;
+
+void drownTheBoy(ScriptedGameRun& run) {
+    run.tap(400, kPlayButton);
+    run.tap(800, kFirstLevel);
+    run.tap(1000, kPopup);
+    run.press(1060, kJoystickRight);
+    run.release(1095, kJoystickRight);
+    run.tap(1110, kPopup);
+    run.press(1140, kJoystickRight);
+    run.drag(1214, kJoystickDownRight);
+    run.release(1406, kJoystickDownRight);
+}
+
 Area row(int position) {
     return {kFirstRow.x, kFirstRow.y + kRowStep * (position - 1), kFirstRow.width, kFirstRow.height};
 }
@@ -37,7 +61,7 @@ bool isRed(Rgb colour) {
     return colour.r > 180 && colour.g < 90 && colour.b < 90;
 }
 
-TEST(OnlineRankingRun, TheRankingShowsTheServersRowsWithThisDevicesInRed) {
+TEST(OnlineRankingRun, ALostLevelPostsItsScoreAndTheRankingShowsItInRedAmongTheServersRows) {
     ASSERT_EQ(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, IMG_INIT_PNG);
     std::unique_ptr<ParseStack> stack;
     try {
@@ -58,6 +82,18 @@ TEST(OnlineRankingRun, TheRankingShowsTheServersRowsWithThisDevicesInRed) {
 
     setenv("RALVORIA_BACKEND_URL", stack->url().c_str(), 1);
     setenv("RALVORIA_GAME_KEY", stack->gameKey().c_str(), 1);
+    {
+        ScriptedGameRun lost("lost_level", 1136, 640);
+        drownTheBoy(lost);
+        ASSERT_EQ(lost.run(kResultsShownFrame), 0) << lost.output();
+        EXPECT_EQ(lost.output().find("backend:"), std::string::npos) << lost.output();
+    }
+    // No coin picked up on the way: the results screen posts 0, beside the device's 900. The ranking
+    // keeps that entry's fourth place but shows no row for a score of 0.
+    const auto posted =
+        stack->find("classes/Score", {{"board", "clasificacion"}, {"player", *device}, {"value", 0}});
+    EXPECT_EQ(posted.size(), 1u) << "the results screen posted no score of 0, or more than one";
+
     ScriptedGameRun run("online_ranking", 1136, 640);
     // The server's rows must be in before the screenshot: the frames up to it take real time.
     run.drawEveryFrame();

@@ -34,8 +34,20 @@ ScriptedGameRun::~ScriptedGameRun() {
 }
 
 void ScriptedGameRun::tap(int frame, Spot spot) {
+    press(frame, spot);
+    release(frame + 2, spot);
+}
+
+void ScriptedGameRun::press(int frame, Spot spot) {
     script_.push_back(std::to_string(frame) + " down " + spotText(spot));
-    script_.push_back(std::to_string(frame + 2) + " up " + spotText(spot));
+}
+
+void ScriptedGameRun::drag(int frame, Spot spot) {
+    script_.push_back(std::to_string(frame) + " move " + spotText(spot));
+}
+
+void ScriptedGameRun::release(int frame, Spot spot) {
+    script_.push_back(std::to_string(frame) + " up " + spotText(spot));
 }
 
 void ScriptedGameRun::deactivate(int frame) {

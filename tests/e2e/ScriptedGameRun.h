@@ -27,6 +27,10 @@ class ScriptedGameRun {
 
     // A finger down at the frame and up two frames later, at the same spot.
     void tap(int frame, Spot spot);
+    // A finger held down from the frame, moved to other spots, and lifted.
+    void press(int frame, Spot spot);
+    void drag(int frame, Spot spot);
+    void release(int frame, Spot spot);
     void deactivate(int frame);
     void activate(int frame);
     void screenshot(int frame, const std::string& name);
