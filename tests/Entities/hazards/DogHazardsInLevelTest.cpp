@@ -191,17 +191,33 @@ TEST(DogAndHazardsInLevel, BeyondItsRangeTheDogGathersSpeedDownAndRightUntilAWal
     EXPECT_NEAR(dog.y - start.y, 0.25 * 10 * 10 + speed.y * 10, 1);
 }
 
+// Puts the boy's feet in the middle of the quay's drowning spot.
+const Bruno_hunde& wadeIntoTheWater(GameState& level, Bruno& player) {
+    const auto spots = membersOfType<Bruno_hunde>(level.members());
+    EXPECT_EQ(spots.size(), 1u);
+    const Bruno_hunde& spot = *spots.front();
+    player.placeAt(spot.x + 17, spot.y + 30);
+    return spot;
+}
+
+// Runs frames until the level has ended, at most the given number; how many ran.
+int framesUntilTheLevelEnds(LevelRig& rig, const GameState& level, int limit) {
+    int frames = 0;
+    while (!level.ended() && frames < limit) {
+        rig.frame();
+        ++frames;
+    }
+    return frames;
+}
+
 // The boy left standing in the quay's water: a blow each time his grace runs out, so ten blows in
 // about four seconds, then his death, and the level ends as lost on the end-of-level picture.
 TEST(DogAndHazardsInLevel, StandingInTheWaterDrownsTheBoyAndEndsTheLevel) {
     LevelRig rig;
     GameState& level = rig.enterAndCloseHelp();
     level_test::leaveTheDogOut(level);
-    const auto spots = membersOfType<Bruno_hunde>(level.members());
-    ASSERT_EQ(spots.size(), 1u);
-    const Bruno_hunde& spot = *spots.front();
     Bruno& player = *rig.data->PLAYER();
-    player.placeAt(spot.x + 17, spot.y + 30);
+    wadeIntoTheWater(level, player);
 
     rig.frame();
     EXPECT_FLOAT_EQ(player.alpha, 0);
@@ -215,13 +231,37 @@ TEST(DogAndHazardsInLevel, StandingInTheWaterDrownsTheBoyAndEndsTheLevel) {
     EXPECT_EQ(player.ENERGY, 0);
     // Nine more blows, each one grace (24 frames of 1/60 s, give or take one) after the last.
     EXPECT_NEAR(frames, 1 + 9 * 25, 9);
-    while (!level.ended() && frames < 15 * 60) {
-        rig.frame();
-        ++frames;
-    }
+    frames += framesUntilTheLevelEnds(rig, level, 5 * 60);
     EXPECT_TRUE(level.ended()) << "still playing after " << frames << " frames in the water";
     EXPECT_FALSE(player.living);
     EXPECT_NE(dynamic_cast<FinalPopupState*>(rig.top()), nullptr);
+}
+
+// A pop-up over the level (here the dog's greeting) freezes it with the boy in the water: the sinking
+// boy stays drawn, no energy goes, the level does not end. Closing the pop-up lets him drown.
+TEST(DogAndHazardsInLevel, APopupFreezesTheDrowningUntilItCloses) {
+    LevelRig rig;
+    GameState& level = rig.enterLevel();
+    Bruno& player = *rig.data->PLAYER();
+    const Bruno_hunde& spot = wadeIntoTheWater(level, player);
+    level.ralvo()->placeAt(player.x + 3 * 32, player.y - 3 * 32);
+    rig.frame();
+    ASSERT_NE(popupOnTop(rig), nullptr);
+    rig.tap(1, 1);
+    rig.frame();
+    ASSERT_NE(popupOnTop(rig), nullptr);
+    ASSERT_FALSE(popupOnTop(rig)->isHelp);
+    const int energy = player.ENERGY;
+
+    rig.frames(10 * 60);
+    EXPECT_EQ(player.ENERGY, energy);
+    EXPECT_FLOAT_EQ(player.alpha, 0);
+    EXPECT_NE(spot.frame(), Bruno_hunde::kNothing);
+    EXPECT_FALSE(level.ended());
+
+    rig.closePopups();
+    const int frames = framesUntilTheLevelEnds(rig, level, 10 * 60);
+    EXPECT_TRUE(level.ended()) << "still playing " << frames << " frames after the pop-up closed";
 }
 
 TEST(DogAndHazardsInLevel, RatsSqueakFromTheStartOfTheLevel) {
