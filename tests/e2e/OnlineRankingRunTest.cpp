@@ -39,7 +39,7 @@ constexpr Spot kFirstLevel{322, 282};
 constexpr Spot kPopup{560, 300};
 constexpr Spot kJoystickRight{210, 490};
 constexpr Spot kJoystickDownRight{210, 550};
-constexpr int kResultsShownFrame = 2110;
+constexpr int kResultsShownFrame = 2080;
 
 void drownTheBoy(ScriptedGameRun& run) {
     run.tap(400, kPlayButton);
