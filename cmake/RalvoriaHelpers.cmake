@@ -1,11 +1,18 @@
-# ralvoria_test(NAME SOURCES src... LIBS lib...): one GoogleTest executable registered with CTest.
+# ralvoria_test(NAME SOURCES src... LIBS lib... [TIMEOUT seconds]): one GoogleTest executable
+# registered with CTest; TIMEOUT replaces the preset's limit for its tests.
 function(ralvoria_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main ralvoria_options)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    # gtest_discover_tests splits the environment's list into separate words, so only its first
+    # variable reaches the tests; the test presets set both for every test.
+    if(T_TIMEOUT)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                             PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+    endif()
 endfunction()
 
 # ralvoria_bench(NAME SOURCES src... LIBS lib...): one Google Benchmark executable.

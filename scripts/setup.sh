@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
     libcairo2-dev libvorbis-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libboost-dev libboost-graph-dev
+    valgrind heaptrack libclang-rt-14-dev
     fonts-dosis fonts-leckerli-one
     postgresql
 )

@@ -15,6 +15,7 @@
 #include "platform/backend/NetworkInterfaces.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
+#include "src/World.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ Main::~Main() {
     // The sound library and GlobalData outlive the application: leave them nothing that points
     // into this run's services, once the screens (which may still call them) are gone.
     engine_.reset();
+    World::releaseFonts();
     kovl::SoundManager::detachOutput();
     data_->forgetPlatform();
 }

@@ -44,6 +44,13 @@ std::optional<World::DeviceRecord> knownModelRecord(std::string_view systemName)
 
 }  // namespace
 
+void World::releaseFonts() {
+    for (auto* font :
+         {&MAIN_FONT20, &MAIN_FONT24, &MAIN_FONT28, &MAIN_FONT32, &P8_FONT18, &P8_FONT24, &P8_FONT32}) {
+        font->reset();
+    }
+}
+
 void World::enemyRemoved() {
     if (TOTAL_ENEMIES > 0) {
         --TOTAL_ENEMIES;

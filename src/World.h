@@ -63,6 +63,9 @@ class World {
     static inline std::shared_ptr<platform::GlyphFont> P8_FONT18;
     static inline std::shared_ptr<platform::GlyphFont> P8_FONT24;
     static inline std::shared_ptr<platform::GlyphFont> P8_FONT32;
+    // Lets go of the seven fonts: their atlases are the renderer's textures, so the application
+    // drops them as it ends, while the renderer is still there.
+    static void releaseFonts();
 
     // The last level built and its controls; null until the first level, never cleared after.
     static inline Controller* JOYSTICK = nullptr;

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "tests/e2e/GameProcess.h"
-
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -91,7 +89,7 @@ std::vector<std::string> ScriptedGameRun::arguments(int frames) const {
     return words;
 }
 
-int ScriptedGameRun::run(int frames) {
+int ScriptedGameRun::run(int frames, const GameProcess::Options& how) {
     {
         std::ofstream touches(folder_ / "touches.txt");
         for (const std::string& line : script_) {
@@ -101,7 +99,7 @@ int ScriptedGameRun::run(int frames) {
     if (hasBoard_) {
         std::ofstream(folder_ / "scores.txt") << board_;
     }
-    GameProcess process = GameProcess::run(arguments(frames));
+    GameProcess process = GameProcess::run(arguments(frames), how);
     output_ = process.output;
     keepShotsForLooking();
     return process.exitCode;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/GameProcess.h"
 #include "tests/e2e/Screenshot.h"
 
 namespace e2e {
@@ -40,8 +41,9 @@ class ScriptedGameRun {
     // in a window: for a run that waits on a real server, whose answers come in real time.
     void drawEveryFrame() { drawEveryFrame_ = true; }
 
-    // Runs the game for the frames; the exit code, or -1 when it did not exit normally.
-    int run(int frames);
+    // Runs the game for the frames, started and watched as the options say; the exit code, or -1
+    // when it did not exit normally.
+    int run(int frames, const GameProcess::Options& how = {});
     // Everything the game wrote to standard output and error.
     const std::string& output() const { return output_; }
 

@@ -37,3 +37,10 @@ gtest_discover_tests(online_ranking_e2e_tests DISCOVERY_TIMEOUT 60
 ralvoria_test(skipped_frames_e2e_tests
     SOURCES tests/e2e/SkippedFramesRunTest.cpp
     LIBS e2e_support)
+# The whole run under valgrind (a build with sanitizers cannot run under it).
+if(NOT RALVORIA_SANITIZE)
+    ralvoria_test(valgrind_e2e_tests
+        SOURCES tests/e2e/ValgrindRunTest.cpp
+        LIBS e2e_support
+        TIMEOUT 1200)
+endif()
