@@ -1,6 +1,8 @@
 #include "platform/backend/OfflineGameBackend.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "platform/app/MainThreadQueue.h"
 
@@ -22,6 +24,18 @@ void OfflineGameBackend::submitScore(const std::string& leaderboard, int value,
     auto place = std::upper_bound(board.begin(), board.end(), value,
                                   [](int posted, const ScoreEntry& entry) { return posted > entry.value; });
     board.insert(place, ScoreEntry{playerName, value});
+}
+
+void OfflineGameBackend::preload(const std::string& leaderboard, std::vector<ScoreEntry> entries) {
+    auto& board = boards_[leaderboard];
+    if (board.empty()) {
+        board = std::move(entries);
+    } else {
+        board.insert(board.end(), std::make_move_iterator(entries.begin()),
+                     std::make_move_iterator(entries.end()));
+    }
+    std::stable_sort(board.begin(), board.end(),
+                     [](const ScoreEntry& a, const ScoreEntry& b) { return a.value > b.value; });
 }
 
 void OfflineGameBackend::fetchScores(const std::string& leaderboard, const std::string&,

@@ -17,6 +17,10 @@ class OfflineGameBackend : public GameBackend {
   public:
     explicit OfflineGameBackend(MainThreadQueue& mainThread);
 
+    // Places a whole board read before start-up, as if each entry had been posted in turn: sorted
+    // once, so a board of a million entries loads at once.
+    void preload(const std::string& leaderboard, std::vector<ScoreEntry> entries);
+
     void start(const std::string& gameId, const std::string& gameKey, const std::string& version) override;
     void logInfo(const std::string& text) override;
     void savePlayer() override;

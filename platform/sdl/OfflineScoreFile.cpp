@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "platform/sdl/OptionError.h"
 #include "platform/sdl/ScriptLines.h"
 #include "platform/sdl/TextNumber.h"
 
@@ -39,10 +38,7 @@ std::vector<ScoreEntry> OfflineScoreFile::parse(std::istream& lines, const std::
 }
 
 std::vector<ScoreEntry> OfflineScoreFile::load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        throw OptionError("cannot read the scores file '" + path + "'");
-    }
+    std::ifstream file = ScriptLines::open(path, "scores");
     return parse(file, path);
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/backend/GameBackendFactory.h"
 #include "platform/backend/OfflineGameBackend.h"
@@ -35,14 +36,12 @@ std::uint64_t seedOf(const AppOptions& options) {
 }
 
 std::unique_ptr<GameBackend> makeBackend(MainThreadQueue& mainThread, const NetworkInterfaces& network,
-                                         const std::optional<std::vector<ScoreEntry>>& offlineScores) {
+                                         std::optional<std::vector<ScoreEntry>> offlineScores) {
     if (!offlineScores) {
         return makeGameBackend(mainThread, network);
     }
     auto offline = std::make_unique<OfflineGameBackend>(mainThread);
-    for (const ScoreEntry& entry : *offlineScores) {
-        offline->submitScore(OfflineScoreFile::kLeaderboard, entry.value, entry.playerName);
-    }
+    offline->preload(OfflineScoreFile::kLeaderboard, std::move(*offlineScores));
     return offline;
 }
 
@@ -52,8 +51,7 @@ Clock& SdlPlatform::chooseClock(bool fixedStep, ManualClock& manual, SteadyClock
     return fixedStep ? static_cast<Clock&>(manual) : static_cast<Clock&>(steady);
 }
 
-SdlPlatform::SdlPlatform(const AppOptions& options,
-                         const std::optional<std::vector<ScoreEntry>>& offlineScores)
+SdlPlatform::SdlPlatform(const AppOptions& options, std::optional<std::vector<ScoreEntry>> offlineScores)
     : libraries_(options.headless),
       window_(openWindow(options)),
       renderer_(makeRenderer(window_.get(), options)),
@@ -62,7 +60,7 @@ SdlPlatform::SdlPlatform(const AppOptions& options,
       clockTimers_(clock_),
       audio_(mainThread_),
       device_(window_.get(), options.windowWidth, options.windowHeight),
-      backend_(makeBackend(mainThread_, network_, offlineScores)),
+      backend_(makeBackend(mainThread_, network_, std::move(offlineScores))),
       links_(std::cout, options.headless),
       random_(seedOf(options)),
       share_(std::cout),

@@ -37,7 +37,7 @@ class SdlPlatform {
     // else the build's backend. Throws std::runtime_error when SDL, the window or the renderer
     // cannot be made.
     explicit SdlPlatform(const AppOptions& options,
-                         const std::optional<std::vector<ScoreEntry>>& offlineScores = std::nullopt);
+                         std::optional<std::vector<ScoreEntry>> offlineScores = std::nullopt);
 
     Services& services() { return services_; }
     SdlRenderer& renderer() { return *renderer_; }

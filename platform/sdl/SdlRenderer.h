@@ -43,8 +43,8 @@ class SdlRenderer : public Renderer {
     // What has been drawn since the last present, as RGBA32 pixels; null (and SDL's reason in
     // lastError()) when it cannot be read.
     SdlPtr<SDL_Surface> readPixels();
-    // Writes what has been drawn since the last present as a PNG; false (and SDL's reason in
-    // lastError()) when it cannot.
+    // Writes what has been drawn since the last present as a PNG; false (and the reason in
+    // lastError()) when it cannot, leaving a file already at the path as it was.
     bool saveScreenshot(const std::string& path);
     std::string lastError() const { return lastError_; }
 

@@ -34,7 +34,7 @@ ScriptedInput readScriptedInput(const AppOptions& options) {
 }
 
 int runWith(const AppOptions& options, ScriptedInput input, const ApplicationFactory& makeApplication) {
-    SdlPlatform platform(options, input.offlineScores);
+    SdlPlatform platform(options, std::move(input.offlineScores));
     std::unique_ptr<Application> application = makeApplication(platform.services());
     if (!application) {
         throw std::runtime_error("no application was made");

@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 
-#include "platform/sdl/OptionError.h"
 #include "platform/sdl/ScriptLines.h"
 #include "platform/sdl/TextNumber.h"
 
@@ -106,10 +105,7 @@ TouchScript TouchScript::parse(std::istream& lines, const std::string& sourceNam
 }
 
 TouchScript TouchScript::load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        throw OptionError("cannot read the touches file '" + path + "'");
-    }
+    std::ifstream file = ScriptLines::open(path, "touches");
     return parse(file, path);
 }
 

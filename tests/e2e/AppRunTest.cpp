@@ -55,6 +55,8 @@ TEST(AppRun, MalformedOptionIsNamedAndExitsWithTwo) {
         {{"--seed"}, "--seed"},
         {{"--headless", "--bogus"}, "--bogus"},
         {{"--touches", "/nonexistent/ralvoria/touches.txt", "--headless", "--frames", "1"}, "touches"},
+        {{"--touches", "/dev/zero", "--headless", "--frames", "1"}, "'/dev/zero' is not a regular file"},
+        {{"--offline-scores", "/", "--headless", "--frames", "1"}, "'/' is not a regular file"},
     };
     for (const auto& c : cases) {
         GameProcess run = GameProcess::run(c.arguments);

@@ -55,6 +55,18 @@ TEST_F(OfflineGameBackendTest, RanksThisRunsScoresBestFirstWithTiesInPostingOrde
     EXPECT_EQ(rows(*treasures), (std::vector<std::pair<std::string, int>>{{"aa:bb", 4}}));
 }
 
+TEST_F(OfflineGameBackendTest, PreloadedBoardRanksAsIfPostedInTurnAndTakesLaterPosts) {
+    backend.submitScore("clasificacion", 300, "first");
+    backend.preload("clasificacion", {{"a", 100}, {"b", 300}, {"c", 900}, {"d", 100}});
+    backend.submitScore("clasificacion", 300, "last");
+
+    auto ranking = fetch("clasificacion");
+    ASSERT_TRUE(ranking.has_value());
+    EXPECT_EQ(rows(*ranking),
+              (std::vector<std::pair<std::string, int>>{
+                  {"c", 900}, {"first", 300}, {"b", 300}, {"last", 300}, {"a", 100}, {"d", 100}}));
+}
+
 TEST_F(OfflineGameBackendTest, BoardWithoutScoresAnswersAnEmptyList) {
     backend.logInfo("Juego detenido");
     backend.savePlayer();

@@ -1,8 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -288,6 +291,50 @@ TEST_F(SdlRendererTest, RefusesPixelsThatDoNotFillTheSize) {
 TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathFailsWithAReason) {
     EXPECT_FALSE(renderer_->saveScreenshot("/nonexistent/dir/shot.png"));
     EXPECT_FALSE(renderer_->lastError().empty());
+}
+
+// Files written by this process may grow only to the limit while it lives; a write beyond it fails
+// (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = SIG_DFL;
+};
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SdlRendererTest, ScreenshotWriteFailingMidwayLeavesTheOldFileAndNoPartialOne) {
+    std::ofstream(shotPath_, std::ios::binary) << "the old picture";
+    renderer_->clear(Color{1, 2, 3});
+    {
+        // Room for the PNG's signature and header chunk, not for its pixels.
+        FileSizeLimit limit(40);
+        EXPECT_FALSE(renderer_->saveScreenshot(shotPath_));
+    }
+    EXPECT_FALSE(renderer_->lastError().empty());
+    EXPECT_EQ(contentsOf(shotPath_), "the old picture");
+    EXPECT_FALSE(std::filesystem::exists(shotPath_ + ".part"));
+
+    ASSERT_TRUE(renderer_->saveScreenshot(shotPath_)) << renderer_->lastError();
+    EXPECT_EQ(contentsOf(shotPath_).substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+ralvoria_bench(automation_bench
+    SOURCES bench/automation/ScoreFileBench.cpp
+    LIBS platform_sdl)
