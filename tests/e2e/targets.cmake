@@ -44,3 +44,8 @@ if(NOT RALVORIA_SANITIZE)
         LIBS e2e_support
         TIMEOUT 1200)
 endif()
+# Twenty minutes of game time of random play with its memory sampled (scripts/soak.sh plays longer).
+ralvoria_test(soak_e2e_tests
+    SOURCES tests/e2e/SoakRunTest.cpp
+    LIBS e2e_support
+    TIMEOUT 2400)
