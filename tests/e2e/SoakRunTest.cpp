@@ -186,8 +186,10 @@ TEST(SoakRun, RandomPlayWithDeathsAndReplaysHoldsMemoryFlatAfterWarmUp) {
     if (const char* report = std::getenv("RALVORIA_SOAK_REPORT")) {
         std::ofstream(report, std::ios::app) << figures.str();
     }
+#ifndef RALVORIA_SOAK_WITHOUT_MEMORY_LIMIT
     constexpr long kAllowedGrowthKb = 6 * 1024;
     EXPECT_LE(laterPeak - warmPeak, kAllowedGrowthKb) << figures.str();
+#endif
 }
 
 }  // namespace

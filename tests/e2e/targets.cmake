@@ -49,3 +49,9 @@ ralvoria_test(soak_e2e_tests
     SOURCES tests/e2e/SoakRunTest.cpp
     LIBS e2e_support
     TIMEOUT 2400)
+# Under the sanitizers resident memory is mostly the allocator's quarantine, which swings by hundreds
+# of MB from level to level: that build's soak looks for crashes, sanitizer reports and error lines,
+# and the default build's for growth.
+if(RALVORIA_SANITIZE)
+    target_compile_definitions(soak_e2e_tests PRIVATE RALVORIA_SOAK_WITHOUT_MEMORY_LIMIT)
+endif()
