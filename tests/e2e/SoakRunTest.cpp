@@ -108,7 +108,7 @@ class SoakScript {
         const int held = between(30, 240);
         Spot to{kJoystick.x + between(-50, 50), kJoystick.y + between(-50, 50)};
         run_.press(frame, kJoystick);
-        run_.move(frame + 5, to);
+        run_.drag(frame + 5, to);
         run_.release(frame + held, to);
         return frame + held;
     }
