@@ -213,6 +213,9 @@ void GameOverState::playEndSounds(bool won) {
 }
 
 void GameOverState::update(double elapsed) {
+    // A pop-up closed over this screen (a trip to the background) unlocks the four controls; this
+    // screen never gives them back, so it locks them again on each of its own frames.
+    HudLock::lock();
     if (museum_->built() && museum_->buttonCount() > 0) {
         bannerTesoros->x = 0;
     }

@@ -30,8 +30,8 @@ class GameOverState : public platform::Screen, public ResultsPieces {
     ~GameOverState() override;
 
     void create() override;
-    // Shows the banner once treasure buttons exist, builds the treasure grid on the first update,
-    // then updates the members.
+    // Keeps the level's controls locked, shows the banner once treasure buttons exist, builds the
+    // treasure grid on the first update, then updates the members.
     void update(double elapsed) override;
 
     platform::Screen& screen() override { return *this; }

@@ -143,6 +143,31 @@ TEST(ResultsScreen, WhileCoveredByThePopUpItIsNeitherDrawnNorUpdatedAndShowsAgai
     EXPECT_TRUE(drawn(back));
 }
 
+// The pop-up's closing unlocks the four controls; the results screen locks them again on its next
+// frame, so a tap on the bag button cannot open the bag over the results, where nothing would lead
+// back to them.
+TEST(ResultsScreen, AfterAPopUpOverItClosesTheLevelsControlsStayLocked) {
+    ResultsFixture game;
+    GameOverState& results = game.reachResults(false);
+    game.rig.screens().push(std::make_unique<PopupState>());
+    game.rig.frame();
+    game.rig.tap(5, 5);
+    ASSERT_EQ(game.rig.top(), &results);
+    game.rig.frame();
+
+    EXPECT_FALSE(World::JOYSTICK->enabled);
+    EXPECT_FALSE(World::MOCHILA->enabled);
+    EXPECT_FALSE(World::MAPA->enabled);
+    EXPECT_FALSE(GlobalData::GetInstance()->PALO_BTN()->enabled);
+    const Inventario_btn& bag = *World::MOCHILA;
+    const platform::Point at = bag.absolutePosition();
+    game.rig.tap(at.x + bag.width / 2, at.y + bag.height / 2);
+    for (int frame = 0; frame < 90; ++frame) {
+        game.rig.frame();
+    }
+    EXPECT_EQ(game.rig.top(), &results) << "the bag did not open over the results";
+}
+
 TEST(ResultsScreen, TheExitResetsTheCountersStopsEverySoundDisposesTheLevelAndShowsTheSplash) {
     ResultsFixture game;
     World::COINS_COLLECTED = 300;
