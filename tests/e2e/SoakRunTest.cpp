@@ -64,7 +64,6 @@ class SoakScript {
     }
 
     void play(int from, int until) {
-        focusChangesUntil_ = from + kFocusChangeSeconds * kFramesPerSecond;
         for (int frame = from; frame < until - 4 * kFramesPerSecond;) {
             frame = act(frame) + between(10, 90);
         }
@@ -90,9 +89,6 @@ class SoakScript {
                 run_.tap(frame + between(30, 150), kOverlayClose);
                 return frame + 160;
             case 7: {
-                if (frame >= focusChangesUntil_) {
-                    return walk(frame);
-                }
                 run_.deactivate(frame);
                 int back = frame + between(10, 180);
                 run_.activate(back);
@@ -117,15 +113,8 @@ class SoakScript {
     Spot anywhere() { return {between(0, kWidth - 1), between(0, kHeight - 1)}; }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
-    // Focus changes come in the first seconds of each level only. The message shown on the focus's
-    // return unlocks the level's controls when it closes, also over the results screen; the bag then
-    // opens there, and once it is closed the results screen no longer shows and its exit cannot be
-    // reached: the run would stay on the lost level for good.
-    static constexpr int kFocusChangeSeconds = 30;
-
     ScriptedGameRun& run_;
     std::mt19937 random_;
-    int focusChangesUntil_ = 0;
 };
 
 // Resident memory of the process in kB, from /proc; 0 once it is gone.
@@ -161,6 +150,11 @@ TEST(SoakRun, RandomPlayWithDeathsAndReplaysHoldsMemoryFlatAfterWarmUp) {
     ScriptedGameRun run("soak", kWidth, kHeight);
     SoakScript(run, 20261231).write(frames, 3 * 60 * kFramesPerSecond);
 
+    // glibc raises its threshold for mapping large blocks after the first one is freed; from then on
+    // it keeps in the heap what the pictures of a finished level freed, and the resident figure would
+    // follow the allocator's policy rather than what the game holds. A fixed threshold gives every
+    // large picture back to the system when it goes (ignored where a sanitizer owns the allocator).
+    setenv("GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=131072", 1);
     std::vector<long> samples;
     GameProcess::Options watched;
     // Headless frames that draw nothing pass quickly: sample often enough to see every level.
