@@ -8,6 +8,7 @@
 #include "tests/platform/backend/ClientUnderTest.h"
 #include "tests/platform/backend/FaultProxy.h"
 #include "tests/platform/backend/ParseStack.h"
+#include "tests/platform/backend/ServerTest.h"
 
 // The client when the network or the server fails, between it and the real Parse Server of the
 // CTest fixture. Every call must return at once whatever the fault.
@@ -28,13 +29,12 @@ std::pair<int, std::string> portAndMount(const std::string& url) {
     return {std::stoi(url.substr(colon + 1, slash - colon - 1)), url.substr(slash)};
 }
 
-class HttpGameBackendFaultTest : public ::testing::Test {
+class HttpGameBackendFaultTest : public testing_backend::ServerTest {
   protected:
     void SetUp() override {
-        try {
-            stack_ = std::make_unique<ParseStack>(ParseStack::fromFixture());
-        } catch (const std::exception& error) {
-            FAIL() << error.what();
+        ServerTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
         }
         auto [port, mount] = portAndMount(stack_->url());
         mount_ = mount;
@@ -48,7 +48,6 @@ class HttpGameBackendFaultTest : public ::testing::Test {
         return ClientUnderTest::options(proxy_->url(mount_), "aa:bb");
     }
 
-    std::unique_ptr<ParseStack> stack_;
     std::string mount_;
     std::unique_ptr<FaultProxy> proxy_;
 };

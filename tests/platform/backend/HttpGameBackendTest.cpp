@@ -9,6 +9,7 @@
 #include "platform/backend/HttpGameBackend.h"
 #include "tests/platform/backend/ClientUnderTest.h"
 #include "tests/platform/backend/ParseStack.h"
+#include "tests/platform/backend/ServerTest.h"
 
 // The client against the real Parse Server that the CTest fixture started.
 namespace {
@@ -26,16 +27,8 @@ std::vector<std::pair<std::string, int>> rows(const std::vector<ScoreEntry>& ent
     return result;
 }
 
-class HttpGameBackendTest : public ::testing::Test {
+class HttpGameBackendTest : public testing_backend::ServerTest {
   protected:
-    void SetUp() override {
-        try {
-            stack_ = std::make_unique<ParseStack>(ParseStack::fromFixture());
-        } catch (const std::exception& error) {
-            FAIL() << error.what();
-        }
-    }
-
     std::unique_ptr<ClientUnderTest> client(const std::string& deviceId = "aa:bb:cc:dd:ee:ff") {
         return std::make_unique<ClientUnderTest>(ClientUnderTest::options(stack_->url(), deviceId),
                                                  stack_->gameKey());
@@ -47,8 +40,6 @@ class HttpGameBackendTest : public ::testing::Test {
             EXPECT_EQ(line.find(stack_->gameKey()), std::string::npos) << line;
         }
     }
-
-    std::unique_ptr<ParseStack> stack_;
 };
 
 // This test owns the top of the boards: values this high come from nowhere else, and an earlier

@@ -7,6 +7,7 @@
 
 #include "tests/platform/backend/ClientUnderTest.h"
 #include "tests/platform/backend/ParseStack.h"
+#include "tests/platform/backend/ServerTest.h"
 
 // The server's own checks on scores, which hold for any client, also for posts the game itself
 // cannot make.
@@ -15,17 +16,8 @@ namespace {
 using testing_backend::ClientUnderTest;
 using testing_backend::ParseStack;
 
-class ScoreRulesTest : public ::testing::Test {
+class ScoreRulesTest : public testing_backend::ServerTest {
   protected:
-    void SetUp() override {
-        try {
-            stack_ = std::make_unique<ParseStack>(ParseStack::fromFixture());
-        } catch (const std::exception& error) {
-            FAIL() << error.what();
-        }
-    }
-
-    std::unique_ptr<ParseStack> stack_;
 };
 
 TEST_F(ScoreRulesTest, RefusesValuesOutOfRangeOrNotWholeAndUnknownFields) {

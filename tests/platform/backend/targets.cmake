@@ -14,10 +14,11 @@ add_library(backend_server_support STATIC
     tests/platform/backend/ClientUnderTest.cpp
     tests/platform/backend/FaultProxy.cpp
     tests/platform/backend/ParseStack.cpp
+    tests/platform/backend/ServerTest.cpp
 )
 target_include_directories(backend_server_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(backend_server_support PUBLIC platform_backend ralvoria_options nlohmann_json::nlohmann_json
-                                                    PkgConfig::CURL Threads::Threads)
+                                                    PkgConfig::CURL Threads::Threads GTest::gtest)
 
 # The client against the real Parse Server on PostgreSQL, started once for all of them. They share the
 # server's boards, so they take turns.
