@@ -18,13 +18,17 @@ constexpr PathFinder::Tile kNeighbourSteps[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}
 struct WorseNode {
     template <class Node>
     bool operator()(const Node& a, const Node& b) const {
-        std::uint32_t totalA = a.cost + a.estimate;
-        std::uint32_t totalB = b.cost + b.estimate;
-        return totalA != totalB ? totalA > totalB : a.cost < b.cost;
+        return a.order > b.order;
     }
 };
 
 }  // namespace
+
+// One number that sorts like the heap order: the total in the high half, and the cost reversed in the
+// low half, so that a greater number is a worse node.
+std::uint64_t PathFinder::orderOf(std::uint32_t total, std::uint32_t cost) {
+    return std::uint64_t{total} << 32 | (~cost & 0xFFFFFFFFu);
+}
 
 PathFinder::PathFinder(std::shared_ptr<const Walkable> walkable, int budget)
     : walkable_(std::move(walkable)), budget_(std::max(budget, 1)) {
@@ -45,11 +49,11 @@ void PathFinder::setGrid(std::shared_ptr<const Grid> grid) {
             columns_ = std::max(columns_, static_cast<int>(row.size()));
         }
     }
-    std::size_t places = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
-    seenStamp_.assign(places, 0);
-    closedStamp_.assign(places, 0);
-    bestCost_.assign(places, 0);
-    parent_.assign(places, 0);
+    columnShift_ = 0;
+    while ((1 << columnShift_) < columns_) {
+        ++columnShift_;
+    }
+    places_.assign(static_cast<std::size_t>(rows_) << columnShift_, Place{});
     stamp_ = 0;
 }
 
@@ -72,11 +76,23 @@ bool PathFinder::walkableAt(Tile tile) const {
     if (!inside(tile)) {
         return false;
     }
-    std::uint32_t value = (*grid_)[static_cast<std::size_t>(tile.row)][static_cast<std::size_t>(tile.column)];
+    return walkableValue((*grid_)[static_cast<std::size_t>(tile.row)][static_cast<std::size_t>(tile.column)]);
+}
+
+bool PathFinder::walkableValue(std::uint32_t value) const {
     if (value < kSmallValues) {
         return (smallWalkable_ >> value & 1u) != 0;
     }
     return std::find(largeWalkable_.begin(), largeWalkable_.end(), value) != largeWalkable_.end();
+}
+
+// The row must lie inside the grid; the column may fall either side of the row.
+bool PathFinder::walkableInRow(int row, int column) const {
+    const auto& values = (*grid_)[static_cast<std::size_t>(row)];
+    if (column < 0 || static_cast<std::size_t>(column) >= values.size()) {
+        return false;
+    }
+    return walkableValue(values[static_cast<std::size_t>(column)]);
 }
 
 void PathFinder::takeWalkableSet() {
@@ -94,21 +110,19 @@ void PathFinder::takeWalkableSet() {
 void PathFinder::prepareSearchArrays() {
     ++stamp_;
     if (stamp_ == 0) {
-        std::fill(seenStamp_.begin(), seenStamp_.end(), 0);
-        std::fill(closedStamp_.begin(), closedStamp_.end(), 0);
+        std::fill(places_.begin(), places_.end(), Place{});
         stamp_ = 1;
     }
     openHeap_.clear();
 }
 
 std::uint32_t PathFinder::indexOf(Tile tile) const {
-    return static_cast<std::uint32_t>(tile.row) * static_cast<std::uint32_t>(columns_) +
-           static_cast<std::uint32_t>(tile.column);
+    return (static_cast<std::uint32_t>(tile.row) << columnShift_) | static_cast<std::uint32_t>(tile.column);
 }
 
 PathFinder::Tile PathFinder::tileOf(std::uint32_t index) const {
-    auto columns = static_cast<std::uint32_t>(columns_);
-    return {static_cast<int>(index % columns), static_cast<int>(index / columns)};
+    std::uint32_t columnMask = (std::uint32_t{1} << columnShift_) - 1;
+    return {static_cast<int>(index & columnMask), static_cast<int>(index >> columnShift_)};
 }
 
 std::uint32_t PathFinder::distanceToGoal(Tile tile) const {
@@ -135,16 +149,17 @@ void PathFinder::beginSearch(Tile start, Tile goal) {
 
 void PathFinder::open(Tile tile, std::uint32_t cost, std::uint32_t from) {
     std::uint32_t index = indexOf(tile);
-    if (closedStamp_[index] == stamp_) {
+    Place& place = places_[index];
+    if (place.closedStamp == stamp_) {
         return;
     }
-    if (seenStamp_[index] == stamp_ && bestCost_[index] <= cost) {
+    if (place.seenStamp == stamp_ && place.bestCost <= cost) {
         return;
     }
-    seenStamp_[index] = stamp_;
-    bestCost_[index] = cost;
-    parent_[index] = from;
-    openHeap_.push_back({cost, distanceToGoal(tile), index});
+    place.seenStamp = stamp_;
+    place.bestCost = cost;
+    place.parent = from;
+    openHeap_.push_back({orderOf(cost + distanceToGoal(tile), cost), cost, index});
     std::push_heap(openHeap_.begin(), openHeap_.end(), WorseNode{});
 }
 
@@ -164,7 +179,8 @@ void PathFinder::continueSearch() {
         }
         Node node = popBest();
         // A node opened again at a lower cost leaves its older entry behind: skip it.
-        if (closedStamp_[node.index] == stamp_ || node.cost != bestCost_[node.index]) {
+        const Place& place = places_[node.index];
+        if (place.closedStamp == stamp_ || node.cost != place.bestCost) {
             continue;
         }
         ++expansions;
@@ -178,7 +194,7 @@ void PathFinder::continueSearch() {
 }
 
 bool PathFinder::expand(const Node& node) {
-    closedStamp_[node.index] = stamp_;
+    places_[node.index].closedStamp = stamp_;
     Tile here = tileOf(node.index);
     for (const Tile& step : kNeighbourSteps) {
         Tile next{here.column + step.column, here.row + step.row};
@@ -186,7 +202,7 @@ bool PathFinder::expand(const Node& node) {
             finishWithRoute(node.index);
             return true;
         }
-        if (walkableAt(next)) {
+        if (next.row >= 0 && next.row < rows_ && walkableInRow(next.row, next.column)) {
             open(next, node.cost + 1, node.index);
         }
     }
@@ -197,9 +213,9 @@ void PathFinder::finishWithRoute(std::uint32_t goalParent) {
     searching_ = false;
     path_.clear();
     path_.push_back(goal_);
-    for (std::uint32_t index = goalParent;; index = parent_[index]) {
+    for (std::uint32_t index = goalParent;; index = places_[index].parent) {
         path_.push_back(tileOf(index));
-        if (parent_[index] == index) {
+        if (places_[index].parent == index) {
             break;
         }
     }

@@ -55,14 +55,25 @@ class PathFinder {
     bool searching() const { return searching_; }
 
   private:
+    // An open entry; its order comes from orderOf() the cost so far plus the estimate to the goal.
     struct Node {
+        std::uint64_t order;
         std::uint32_t cost;
-        std::uint32_t estimate;
         std::uint32_t index;
     };
+    // What the running search knows of one place, kept together so a visit touches one cache line.
+    struct Place {
+        std::uint32_t seenStamp;
+        std::uint32_t closedStamp;
+        std::uint32_t bestCost;
+        std::uint32_t parent;
+    };
 
+    static std::uint64_t orderOf(std::uint32_t total, std::uint32_t cost);
     bool inside(Tile tile) const;
     bool walkableAt(Tile tile) const;
+    bool walkableValue(std::uint32_t value) const;
+    bool walkableInRow(int row, int column) const;
     void takeWalkableSet();
     void prepareSearchArrays();
     std::uint32_t indexOf(Tile tile) const;
@@ -86,15 +97,14 @@ class PathFinder {
     std::uint64_t smallWalkable_ = 0;
     std::vector<std::uint32_t> largeWalkable_;
 
-    // Search state, sized to the grid once and reused: a node belongs to the current search when its
-    // stamp is the current one, so a new search never clears the arrays.
+    // Search state, sized to the grid once and reused: a place belongs to the current search when its
+    // stamp is the current one, so a new search never clears the arrays. Places are indexed by
+    // row * 2^columnShift_ + column, so a tile comes back from its index by a shift and a mask.
     int columns_ = 0;
     int rows_ = 0;
+    int columnShift_ = 0;
     std::uint32_t stamp_ = 0;
-    std::vector<std::uint32_t> seenStamp_;
-    std::vector<std::uint32_t> closedStamp_;
-    std::vector<std::uint32_t> bestCost_;
-    std::vector<std::uint32_t> parent_;
+    std::vector<Place> places_;
     std::vector<Node> openHeap_;
     Path path_;
     Tile goal_;
