@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/sdl/SdlTexture.h"
 
@@ -104,6 +106,10 @@ SdlRenderer::SdlRenderer(SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> rende
 std::unique_ptr<Texture> SdlRenderer::decodeTexture(std::span<const std::uint8_t> encoded) {
     if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT_MAX)) {
         return nullptr;
+    }
+    if (std::optional<FlatPicture> flat = FlatPngReader::read(encoded);
+        flat && (flat->width > kFlatTile || flat->height > kFlatTile)) {
+        return flatTexture(*flat);
     }
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     SdlPtr<SDL_Surface> surface(IMG_Load_RW(stream, 1));
@@ -218,6 +224,25 @@ std::unique_ptr<Texture> SdlRenderer::flatTexture(SDL_Surface& surface) {
     }
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), tile.get()));
     return texture ? std::make_unique<SdlTexture>(std::move(texture), surface.w, surface.h) : nullptr;
+}
+
+std::unique_ptr<Texture> SdlRenderer::flatTexture(const FlatPicture& flat) {
+    const int tileWidth = std::min(flat.width, kFlatTile);
+    const int tileHeight = std::min(flat.height, kFlatTile);
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileWidth) * tileHeight * 4);
+    for (std::size_t at = 0; at < tile.size(); at += 4) {
+        tile[at] = flat.color.r;
+        tile[at + 1] = flat.color.g;
+        tile[at + 2] = flat.color.b;
+        tile[at + 3] = flat.color.a;
+    }
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(tile.data(), tileWidth, tileHeight, 32,
+                                                                   tileWidth * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return nullptr;
+    }
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+    return texture ? std::make_unique<SdlTexture>(std::move(texture), flat.width, flat.height) : nullptr;
 }
 
 void SdlRenderer::clear(Color color) {

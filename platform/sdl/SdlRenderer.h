@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/FlatPngReader.h"
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/video/Renderer.h"
 
@@ -57,6 +58,8 @@ class SdlRenderer : public Renderer {
     bool clipToOutput(const Rect& source, const Rect& target, SDL_Rect& from, SDL_FRect& to) const;
     // A picture of one flat colour larger than a tile, kept as one tile of it; null otherwise.
     std::unique_ptr<Texture> flatTexture(SDL_Surface& surface);
+    // The tile of a flat PNG known from its rows, made without decoding the picture whole.
+    std::unique_ptr<Texture> flatTexture(const FlatPicture& flat);
     void drawTiles(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to);
 
     // The side of the tile a flat picture keeps.

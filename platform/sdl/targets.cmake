@@ -4,6 +4,7 @@
 add_library(platform_sdl_base STATIC
     platform/sdl/AppOptions.cpp
     platform/sdl/FingerSlots.cpp
+    platform/sdl/FlatPngReader.cpp
     platform/sdl/FrameTiming.cpp
     platform/sdl/OfflineScoreFile.cpp
     platform/sdl/SdlDeviceQuery.cpp
@@ -21,7 +22,7 @@ add_library(platform_sdl_base STATIC
     platform/sdl/TouchScript.cpp
 )
 target_link_libraries(platform_sdl_base PUBLIC platform_app ralvoria_options
-                      PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF)
+                      PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF PNG::PNG)
 
 add_library(platform_sdl STATIC
     platform/sdl/FrameLoop.cpp

@@ -196,21 +196,39 @@ class SdlRendererLargePictureTest : public SdlRendererTest,
         const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
         return {bytes, bytes + surface->pitch * surface->h};
     }
+
+    // The picture's pixels as a PNG file's bytes.
+    std::vector<std::uint8_t> encodedPng(std::vector<std::uint8_t>& rgba) {
+        const std::string path =
+            testing::TempDir() + "sdl_renderer_test_picture_" + fileNameOfCurrentTest() + ".png";
+        SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            rgba.data(), kPictureWidth, kPictureHeight, 32, kPictureWidth * 4, SDL_PIXELFORMAT_RGBA32));
+        EXPECT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0) << IMG_GetError();
+        std::ifstream file(path, std::ios::binary);
+        std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                      std::istreambuf_iterator<char>());
+        std::remove(path.c_str());
+        return png;
+    }
 };
 
-// A picture of one translucent colour is kept as a tile of it.
+// A picture of one translucent colour, made from pixels or decoded from a PNG, is kept as a tile of it.
 TEST_P(SdlRendererLargePictureTest, AFlatPictureDrawsTheSamePixelsAsAFullCopy) {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < kPictureWidth * kPictureHeight; ++i) {
         rgba.insert(rgba.end(), {30, 60, 90, 180});
     }
     auto flat = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    auto decodedFlat = renderer_->decodeTexture(encodedPng(rgba));
     rgba[rgba.size() - 4] = 200;  // the bottom-right pixel, never on the output
     auto full = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
-    ASSERT_TRUE(flat && full);
-    EXPECT_EQ(flat->width(), kPictureWidth);
-    EXPECT_EQ(flat->height(), kPictureHeight);
-    EXPECT_EQ(shotBytes(*flat), shotBytes(*full));
+    ASSERT_TRUE(flat && decodedFlat && full);
+    const auto fullShot = shotBytes(*full);
+    for (const Texture* picture : {flat.get(), decodedFlat.get()}) {
+        EXPECT_EQ(picture->width(), kPictureWidth);
+        EXPECT_EQ(picture->height(), kPictureHeight);
+        EXPECT_EQ(shotBytes(*picture), fullShot);
+    }
 }
 
 // A picture with no see-through pixel is copied instead of blended at full alpha: the same pixels
