@@ -202,28 +202,15 @@ std::unique_ptr<Texture> SdlRenderer::flatTexture(SDL_Surface& surface) {
     if (SDL_MUSTLOCK(&surface) || surface.pixels == nullptr || !flatColour(surface)) {
         return nullptr;
     }
-    // The tile is the picture's top-left corner, copied as it is (no blending into the copy).
-    const int tileWidth = std::min(surface.w, kFlatTile);
-    const int tileHeight = std::min(surface.h, kFlatTile);
-    SdlPtr<SDL_Surface> tile(SDL_CreateRGBSurfaceWithFormat(
-        0, tileWidth, tileHeight, surface.format->BitsPerPixel, surface.format->format));
-    if (!tile) {
-        return nullptr;
+    Uint32 first = 0;
+    std::memcpy(&first, surface.pixels, surface.format->BytesPerPixel);
+    FlatPicture flat{{}, surface.w, surface.h};
+    SDL_GetRGBA(first, surface.format, &flat.color.r, &flat.color.g, &flat.color.b, &flat.color.a);
+    // A colour key (a palette's see-through entry) makes that colour fully transparent.
+    if (Uint32 key = 0; SDL_GetColorKey(&surface, &key) == 0 && key == first) {
+        flat.color.a = 0;
     }
-    if (surface.format->palette != nullptr) {
-        SDL_SetSurfacePalette(tile.get(), surface.format->palette);
-    }
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(&surface, &blend);
-    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-    SDL_Rect corner{0, 0, tileWidth, tileHeight};
-    const bool copied = SDL_BlitSurface(&surface, &corner, tile.get(), nullptr) == 0;
-    SDL_SetSurfaceBlendMode(&surface, blend);
-    if (!copied) {
-        return nullptr;
-    }
-    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), tile.get()));
-    return texture ? std::make_unique<SdlTexture>(std::move(texture), surface.w, surface.h) : nullptr;
+    return flatTexture(flat);
 }
 
 std::unique_ptr<Texture> SdlRenderer::flatTexture(const FlatPicture& flat) {

@@ -58,7 +58,8 @@ class SdlRenderer : public Renderer {
     bool clipToOutput(const Rect& source, const Rect& target, SDL_Rect& from, SDL_FRect& to) const;
     // A picture of one flat colour larger than a tile, kept as one tile of it; null otherwise.
     std::unique_ptr<Texture> flatTexture(SDL_Surface& surface);
-    // The tile of a flat PNG known from its rows, made without decoding the picture whole.
+    // The tile of a picture of one colour: a flat PNG known from its rows, without decoding it whole,
+    // or a flat surface.
     std::unique_ptr<Texture> flatTexture(const FlatPicture& flat);
     void drawTiles(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to);
 
