@@ -1,6 +1,12 @@
 #include "src/Entities/level/LevelServices.h"
 
+#include "src/GlobalData.h"
 #include "src/States/CollisionMap.h"
+
+LevelServices* LevelServices::running() {
+    const GlobalData* data = GlobalData::GetInstance();
+    return data != nullptr ? data->level() : nullptr;
+}
 
 CollisionMap& LevelServices::levelMap() {
     static CollisionMap map;

@@ -19,6 +19,8 @@ class Voluntario;
 // The level implements it, so its entities need not know the whole level.
 class LevelServices {
   public:
+    // The running level, through GlobalData; null when none runs.
+    static LevelServices* running();
     // The map reading, kept for the class: its text rows, LevelGrid and walkable list outlive a level.
     static CollisionMap& levelMap();
     // A new path finder over the current LevelGrid: each chaser takes one when it is made.

@@ -6,7 +6,6 @@
 #include "platform/scene/Screen.h"
 #include "platform/text/GlyphText.h"
 #include "src/Entities/level/LevelServices.h"
-#include "src/GlobalData.h"
 #include "src/World.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/util/MathUtil.h"
@@ -17,8 +16,7 @@ BarrilRoto::BarrilRoto(unsigned tileX, unsigned tileY)
     loadPicture(resource::Resource_lv1::LEVEL1_BARRILROTO);
     setHitbox(kFrameWidth, kFrameHeight / 2.0f, 0, kFrameHeight / 2.0f);
     addAnimation("crash", {0, 1, 2, 3, 4, 5, 6, 7}, 10, false);
-    const GlobalData* data = GlobalData::GetInstance();
-    level_ = data != nullptr ? data->level() : nullptr;
+    level_ = LevelServices::running();
     if (level_ != nullptr) {
         msgText = &level_->screen().add(std::make_unique<platform::GlyphText>(x, y, World::P8_FONT18.get()));
     }

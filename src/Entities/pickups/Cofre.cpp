@@ -36,8 +36,7 @@ Cofre::Cofre(unsigned tileX, unsigned tileY)
       sound_(resource::SoundNameTable::COIN_GET) {
     loadSheet(LevelTextures::get(resource::Resource_lv1::LEVEL1_COFRE), kFrameWidth, kFrameHeight);
     addAnimation("open", glitter(), 15, true);
-    const GlobalData* data = GlobalData::GetInstance();
-    level_ = data != nullptr ? data->level() : nullptr;
+    level_ = LevelServices::running();
     if (level_ != nullptr) {
         msgText = &level_->screen().add(
             std::make_unique<platform::GlyphText>(x, y - kFrameHeight, World::P8_FONT32.get()));

@@ -94,11 +94,6 @@ bool ownsStick() {
     return items::Inventory::getInstance().status(items::Palo::KEY, items::Palo::FOUND);
 }
 
-LevelServices* runningLevel() {
-    GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? data->level() : nullptr;
-}
-
 }  // namespace
 
 Bruno::Bruno(unsigned tileX, unsigned tileY, int offsetX, int offsetY)
@@ -139,7 +134,7 @@ void Bruno::loadWalk() {
 }
 
 void Bruno::onDie() {
-    if (LevelServices* level = runningLevel()) {
+    if (LevelServices* level = LevelServices::running()) {
         level->destroy();
     }
 }
@@ -147,7 +142,7 @@ void Bruno::onDie() {
 void Bruno::loadSheetFor(bool withStick) {
     loadPicture(withStick ? resource::Resource::PLAYER_MANCO : resource::Resource::PLAYER);
     setHitbox(kBoxWidth, kBoxHeight, kBoxOffsetX, kBoxOffsetY);
-    const LevelServices* level = runningLevel();
+    const LevelServices* level = LevelServices::running();
     const platform::SheetSprite* picture = level != nullptr ? level->backgroundMap() : nullptr;
     // A level picture that failed to load has no size; bounding him to it would pin him to a corner.
     if (picture != nullptr && picture->width > 0 && picture->height > 0) {
@@ -217,7 +212,7 @@ void Bruno::checkHealth() {
 }
 
 void Bruno::showEnergy() const {
-    LevelServices* level = runningLevel();
+    LevelServices* level = LevelServices::running();
     if (level != nullptr && level->playerEnergyBar() != nullptr) {
         level->playerEnergyBar()->play(energyAnimation(ENERGY));
     }

@@ -40,11 +40,6 @@ constexpr std::array<const resource::SoundRegistration*, 4> kSounds{
     &resource::SoundNameTable::MUSICA_ENEMY,
 };
 
-LevelServices* runningLevel() {
-    GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? data->level() : nullptr;
-}
-
 Bruno* levelPlayer() {
     GlobalData* data = GlobalData::GetInstance();
     return data != nullptr ? data->PLAYER() : nullptr;
@@ -208,13 +203,14 @@ void Bully1::hit(const platform::SceneObject*) {
     hurtTimer = ChaserContact::kGraceSeconds;
     ENERGY = std::max(0, ENERGY - kBlowDamage);
     // The bar has pictures for the tens only: "75" and "25" leave it as it was.
-    if (LevelServices* level = runningLevel(); level != nullptr && level->bossEnergyBar() != nullptr) {
+    if (LevelServices* level = LevelServices::running();
+        level != nullptr && level->bossEnergyBar() != nullptr) {
         level->bossEnergyBar()->play(std::to_string(ENERGY));
     }
 }
 
 void Bully1::onDefeatDelay() {
-    LevelServices* level = runningLevel();
+    LevelServices* level = LevelServices::running();
     // The player's death may have ended the level first: it stays lost.
     if (level != nullptr && level->ended()) {
         return;
@@ -230,7 +226,7 @@ void Bully1::destroy() {
     removed_ = true;
     living = false;
     exists = false;
-    if (LevelServices* level = runningLevel()) {
+    if (LevelServices* level = LevelServices::running()) {
         level->destroy();
     }
 }

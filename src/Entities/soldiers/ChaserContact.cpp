@@ -12,15 +12,6 @@
 #include "src/items/Palo.h"
 #include "src/items/core/Inventory.h"
 
-namespace {
-
-LevelServices* runningLevel() {
-    GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? data->level() : nullptr;
-}
-
-}  // namespace
-
 int ChaserContact::distance(const platform::SceneObject& chaser, const platform::SceneObject& player) {
     return static_cast<int>(std::abs(chaser.x - player.x) + std::abs(chaser.y - player.y));
 }
@@ -49,7 +40,7 @@ void ChaserContact::affectPlayer(Touch touch, const platform::SceneObject& chase
         case Touch::StrikeHurt:
             break;
     }
-    if (LevelServices* level = runningLevel(); level != nullptr && level->headIcon() != nullptr) {
+    if (LevelServices* level = LevelServices::running(); level != nullptr && level->headIcon() != nullptr) {
         level->headIcon()->play("hit");
     }
     kovl::SoundManager::play("HIT_BRUNO");
@@ -76,7 +67,7 @@ void ChaserContact::spendStrike() {
 }
 
 std::optional<platform::Rect> ChaserContact::levelBounds() {
-    const LevelServices* level = runningLevel();
+    const LevelServices* level = LevelServices::running();
     const platform::SheetSprite* picture = level != nullptr ? level->backgroundMap() : nullptr;
     // A level picture that failed to load has no size; bounding a chaser to it would pin it to a corner.
     if (picture == nullptr || picture->width <= 0 || picture->height <= 0) {
