@@ -11,10 +11,7 @@
 Main::Screens GameScreens::forMain() {
     return {
         .first = [] { return std::make_unique<TitleState>(); },
-        .pushMessage =
-            [](platform::Engine& engine, const std::string& message) {
-                auto& popup = static_cast<PopupState&>(engine.screens().push(std::make_unique<PopupState>()));
-                popup.mensaje(message);
-            },
+        .pushMessage = [](platform::Engine& engine,
+                          const std::string& message) { PopupState::show(engine.screens(), message); },
     };
 }

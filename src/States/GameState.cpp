@@ -639,6 +639,10 @@ void GameState::showHelpOnce() {
     engine().screens().push(std::make_unique<PopupState>(true));
 }
 
+void GameState::showMessage(const std::string& text) {
+    PopupState::show(engine().screens(), text);
+}
+
 void GameState::destroy() {
     if (ended_) {
         return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,8 @@ class GameState : public platform::Screen, public LevelServices {
     void hideCoin() override;
     // Takes the coin label out of the level (the boss stage).
     void removeCoinLabel() override;
+    // Pushes a message pop-up over the level.
+    void showMessage(const std::string& text) override;
     // Reads the boss stage's map: a new LevelGrid and walkable list, and a new wall layer that the wall
     // test uses from this frame on. The town's layer stays, hidden, as a member. A map that cannot be
     // read keeps the town's walls.

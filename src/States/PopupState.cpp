@@ -26,6 +26,12 @@ platform::Point centredOn(float centreX, float centreY, const platform::SheetSpr
 
 }  // namespace
 
+PopupState& PopupState::show(platform::ScreenStack& screens, const std::string& text) {
+    auto& popup = static_cast<PopupState&>(screens.push(std::make_unique<PopupState>()));
+    popup.mensaje(text);
+    return popup;
+}
+
 PopupState::PopupState(bool _isHelp) : isHelp(_isHelp) {}
 
 PopupState::~PopupState() = default;

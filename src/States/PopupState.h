@@ -8,17 +8,21 @@
 namespace platform {
 class GlyphFont;
 class GlyphText;
+class ScreenStack;
 class SheetSprite;
 }  // namespace platform
 
 // The modal message screen: a box with a short message, or in help mode the picture explaining the
 // controls. Pushed over whatever screen is on top, it locks the level's four controls (HudLock),
-// waits for a new touch anywhere, unlocks them and removes itself. Callers push it first and then
-// set its message.
+// waits for a new touch anywhere, unlocks them and removes itself. show() pushes a message pop-up
+// and then sets its message, the one order in which the message takes.
 class PopupState : public platform::Screen {
   public:
     static constexpr const char* kDefaultText = "- TOCA PARA CONTINUAR -";
     static constexpr unsigned kTextGap = 15;
+
+    // Pushes a message pop-up over the top screen with that text.
+    static PopupState& show(platform::ScreenStack& screens, const std::string& text);
 
     explicit PopupState(bool _isHelp = false);
     ~PopupState() override;

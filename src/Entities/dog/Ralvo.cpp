@@ -3,14 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/ScreenStack.h"
 #include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/soldiers/ChaserContact.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
 #include "src/resource/SoundNameTable.h"
@@ -108,13 +105,9 @@ void Ralvo::follow(const GridStepper::Step& step) {
 void Ralvo::greet() {
     kovl::SoundManager::play(std::string(resource::SoundNameTable::LADRIDO.name));
     greeted_ = true;
-    GlobalData* data = GlobalData::GetInstance();
-    platform::Engine* engine = data != nullptr ? data->engine() : nullptr;
-    if (engine == nullptr) {
-        return;
+    if (LevelServices* level = LevelServices::running()) {
+        level->showMessage(kGreeting);
     }
-    auto& popup = static_cast<PopupState&>(engine->screens().push(std::make_unique<PopupState>()));
-    popup.mensaje(kGreeting);
 }
 
 void Ralvo::relocate() {

@@ -4,9 +4,6 @@
 #include <span>
 #include <string>
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/Screen.h"
-#include "platform/scene/ScreenStack.h"
 #include "src/Entities/Entity.h"
 #include "src/Entities/dog/Ralvo.h"
 #include "src/Entities/level/LevelServices.h"
@@ -23,7 +20,6 @@
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/items/Palo.h"
 #include "src/items/core/Inventory.h"
@@ -125,10 +121,8 @@ void BossStage::addArenaDecor() {
 }
 
 void BossStage::pushMessages() {
-    platform::ScreenStack& screens = level_.screen().engine().screens();
-    // Read last-pushed first.
+    // Read last-shown first.
     for (const char* message : {kBeatTheBoss, kWellDone}) {
-        auto& popup = static_cast<PopupState&>(screens.push(std::make_unique<PopupState>()));
-        popup.mensaje(message);
+        level_.showMessage(message);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,7 +16,8 @@ class sortedGroup;
 class Voluntario;
 
 // What the level's entities ask of the running level: its screen (for timers and the engine), its
-// depth-sorted group, particles, the coin label, the Hud's pictures, the boss-stage switch and its end.
+// depth-sorted group, particles, the coin label, the Hud's pictures, its messages, the boss-stage switch
+// and its end.
 // The level implements it, so its entities need not know the whole level.
 class LevelServices {
   public:
@@ -37,6 +39,9 @@ class LevelServices {
     virtual void hideCoin() = 0;
     // Takes the coin label out of the level.
     virtual void removeCoinLabel() = 0;
+    // Shows a message over the level, in a pop-up that waits for a touch; of several shown in a row,
+    // the last is read first.
+    virtual void showMessage(const std::string& text) = 0;
     // Reads the boss stage's walls and path grid.
     virtual void createMapFinal() = 0;
     // The boss stage's Hud.

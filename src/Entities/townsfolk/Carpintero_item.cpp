@@ -1,10 +1,7 @@
 #include "src/Entities/townsfolk/Carpintero_item.h"
 
-#include <memory>
 #include <string>
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/ScreenStack.h"
 #include "src/Entities/level/LevelEvents.h"
 #include "src/Entities/level/LevelServices.h"
 #include "src/Entities/level/LevelSounds.h"
@@ -12,7 +9,6 @@
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/PopupState.h"
 #include "src/items/Carpintero.h"
 #include "src/items/IVoluntario.h"
 #include "src/items/core/Inventory.h"
@@ -26,11 +22,6 @@ constexpr float kCarpenterX = 15 * Entity::TILE;
 constexpr float kCarpenterY = 26 * Entity::TILE;
 constexpr float kVolunteerX = 16 * Entity::TILE;
 constexpr float kVolunteerY = 24 * Entity::TILE;
-
-void pushMessage(platform::Engine& engine, const char* text) {
-    auto& popup = static_cast<PopupState&>(engine.screens().push(std::make_unique<PopupState>()));
-    popup.mensaje(text);
-}
 
 }  // namespace
 
@@ -61,18 +52,18 @@ void Carpintero_item::update(double elapsed) {
 }
 
 void Carpintero_item::found() {
-    GlobalData* data = GlobalData::GetInstance();
+    LevelServices* level = LevelServices::running();
     kovl::SoundManager::play(std::string(resource::SoundNameTable::TOGGLE_ITEM.name));
-    if (LevelServices* level = data->level()) {
+    if (level != nullptr) {
         level->emitParticles("coin-shatter", x, y);
     }
     items::Inventory& inventory = items::Inventory::getInstance();
     inventory.toggleState(items::Carpintero::KEY, items::Carpintero::FOUND);
     inventory.toggleState(items::Carpintero::KEY, items::Carpintero::MISSING);
-    // The last pushed is read first: the boy's call, then the carpenter's answer.
-    if (platform::Engine* engine = data->engine()) {
-        pushMessage(*engine, kAnswer);
-        pushMessage(*engine, kCall);
+    // The last shown is read first: the boy's call, then the carpenter's answer.
+    if (level != nullptr) {
+        level->showMessage(kAnswer);
+        level->showMessage(kCall);
     }
     showFrame(0);
     timers().start(kWalkDelay, [this] { goVoluntario(); });

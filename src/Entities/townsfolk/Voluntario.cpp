@@ -1,13 +1,10 @@
 #include "src/Entities/townsfolk/Voluntario.h"
 
-#include <memory>
 #include <vector>
 
-#include "platform/scene/Engine.h"
-#include "platform/scene/ScreenStack.h"
+#include "src/Entities/level/LevelServices.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
-#include "src/States/PopupState.h"
 #include "src/items/Carpintero.h"
 #include "src/items/IVoluntario.h"
 #include "src/items/core/Inventory.h"
@@ -58,8 +55,7 @@ void Voluntario::ask() {
     items::Inventory& inventory = items::Inventory::getInstance();
     inventory.toggleState(items::IVoluntario::KEY, items::IVoluntario::FOUND);
     inventory.toggleState(items::IVoluntario::KEY, items::IVoluntario::MISSING);
-    if (platform::Engine* engine = GlobalData::GetInstance()->engine()) {
-        auto& popup = static_cast<PopupState&>(engine->screens().push(std::make_unique<PopupState>()));
-        popup.mensaje(kRequest);
+    if (LevelServices* level = LevelServices::running()) {
+        level->showMessage(kRequest);
     }
 }

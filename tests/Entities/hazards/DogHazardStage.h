@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "src/States/CollisionMap.h"
 #include "src/States/GameState.h"
 #include "src/States/PopupState.h"
+#include "tests/Entities/level/MessageLevel.h"
 #include "tests/States/level/LevelRig.h"
 #include "tests/Entities/player/PlayerStage.h"
 
@@ -44,7 +46,13 @@ class DogHazardStage : public playertest::PlayerStage {
         }
     }
 
-    // Reads an open map and builds the player's scene on it, the player at the given tile.
+    void TearDown() override {
+        level_.reset();
+        PlayerStage::TearDown();
+    }
+
+    // Reads an open map and builds the player's scene on it, the player at the given tile; the scene
+    // is the running level for the entities' messages.
     playertest::StickScene& buildAt(World::TilePosition player) {
         GameState::levelMap().read(level_test::fixtureMap(64, 64, {}), nullptr);
         playertest::StickScene::Layout layout;
@@ -52,7 +60,9 @@ class DogHazardStage : public playertest::PlayerStage {
         layout.stick = {60, 60};
         layout.stickPlaces = {{60, 60}};
         layout.wallRows = GameState::levelMap().currentGridLevel();
-        return build(std::move(layout));
+        playertest::StickScene& built = build(std::move(layout));
+        level_.emplace(built);
+        return built;
     }
 
     // A dog standing at the given tile, "NORMAL" as the level leaves it.
@@ -98,6 +108,9 @@ class DogHazardStage : public playertest::PlayerStage {
         }
         return found;
     }
+
+  private:
+    std::optional<MessageLevel> level_;
 };
 
 }  // namespace doghazards

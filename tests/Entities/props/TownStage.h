@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,12 +12,14 @@
 #include "src/States/PopupState.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
+#include "tests/Entities/level/MessageLevel.h"
 #include "tests/Entities/pickups/MoneyStage.h"
 
 namespace town_test {
 
 // The pick-ups' stage with the townsfolk's and the props' pictures and sounds, a screen width for the
-// distance-faded sounds, and a player placed by the centre of his 20 x 20 box.
+// distance-faded sounds, a player placed by the centre of his 20 x 20 box, and the stage's screen as
+// the running level for the entities' messages.
 class TownStage : public money_test::MoneyStage {
   protected:
     void SetUp() override {
@@ -40,6 +43,12 @@ class TownStage : public money_test::MoneyStage {
                 std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
         }
         GlobalData::GetInstance()->setWIDTH(800);
+        level_.emplace(*scene);
+    }
+
+    void TearDown() override {
+        level_.reset();
+        MoneyStage::TearDown();
     }
 
     void standAt(float centreX, float centreY) {
@@ -79,6 +88,9 @@ class TownStage : public money_test::MoneyStage {
         }
         throw std::out_of_range("no such playback");
     }
+
+  private:
+    std::optional<MessageLevel> level_;
 };
 
 }  // namespace town_test
