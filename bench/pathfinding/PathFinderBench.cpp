@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/space/PathFinder.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 
 namespace {
 

@@ -56,7 +56,7 @@
 #include "src/Entities/stick/Palo_item.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 #include "src/States/FinalPopupState.h"
 #include "src/States/InventoryState.h"
 #include "src/States/MapaState.h"

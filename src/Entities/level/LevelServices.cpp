@@ -1,7 +1,7 @@
 #include "src/Entities/level/LevelServices.h"
 
 #include "src/GlobalData.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 
 LevelServices* LevelServices::running() {
     const GlobalData* data = GlobalData::GetInstance();

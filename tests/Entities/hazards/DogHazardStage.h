@@ -12,7 +12,7 @@
 #include "src/Entities/hazards/RataH.h"
 #include "src/Entities/hazards/RataV.h"
 #include "src/Entities/dog/ralvoBritishFight.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 #include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "tests/Entities/level/MessageLevel.h"

@@ -18,7 +18,7 @@
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/Entities/level/sortedGroup.h"
 #include "src/GlobalData.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 #include "src/States/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"

@@ -18,7 +18,7 @@
 #include "src/Entities/townsfolk/Carpintero_item.h"
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/GlobalData.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 #include "src/States/FinalPopupState.h"
 #include "src/States/GameOverState.h"
 #include "src/States/GameState.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/space/PathFinder.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 
 // Any bytes are read as a map; a readable one is then searched corner to corner, slice by slice, so the
 // finder walks whatever grid the map gave. Anything but a MapError escaping is a fault.

@@ -9,7 +9,7 @@
 
 #include "platform/space/PathFinder.h"
 #include "platform/scene/TileLayer.h"
-#include "src/States/MapError.h"
+#include "src/Entities/grid/MapError.h"
 
 namespace platform {
 class AssetStore;

@@ -1,4 +1,4 @@
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 
 #include <charconv>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/video/TextureCache.h"
 #include "platform/testing/RecordingRenderer.h"
-#include "src/States/CollisionMap.h"
+#include "src/Entities/grid/CollisionMap.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
 
