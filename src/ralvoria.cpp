@@ -3,7 +3,7 @@
 #include "platform/app/Services.h"
 #include "platform/sdl/SdlRunner.h"
 #include "src/Main.h"
-#include "src/States/GameScreens.h"
+#include "src/States/menus/GameScreens.h"
 
 int main(int argc, char** argv) {
     return platform::runSdlApplication(argc, argv, [](platform::Services& services) {

@@ -5,7 +5,7 @@
 #include "platform/space/PathFinder.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/hud/Controller.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "tests/States/level/LevelRig.h"
 
 namespace {

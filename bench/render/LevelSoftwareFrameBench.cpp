@@ -19,8 +19,8 @@
 #include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/Main.h"
-#include "src/States/GameScreens.h"
-#include "src/States/GameState.h"
+#include "src/States/menus/GameScreens.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"
 

@@ -1,15 +1,19 @@
-# The front end: the labelled button and every screen but the level.
-file(GLOB _ralvoria_screens_sources CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/ui/*.cpp ${PROJECT_SOURCE_DIR}/src/States/*.cpp)
-list(FILTER _ralvoria_screens_sources EXCLUDE REGEX "/src/States/GameState\\.cpp$")
-add_library(ralvoria_screens STATIC ${_ralvoria_screens_sources})
-target_include_directories(ralvoria_screens PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ralvoria_screens PUBLIC ralvoria_core ralvoria_resource ralvoria_items ralvoria_entities kovl
-                      platform_scene platform_text platform_collision ralvoria_level ralvoria_options)
+# The screens, one room a library, and the pieces they share at the root: the front-end settings, the
+# fade between screens, the picture sprite, the exit button and the message pop-up (which locks the
+# level's controls, so the pieces stand on the entities).
+#
+# The screen flow is a loop of rooms: the menus open the pages and the level, the pages and the
+# results go back to the menus, the level ends in the results and the results let the level go.
+# Their libraries link each other along it: static libraries, which CMake repeats on a link line as
+# often as a pull through the whole loop needs (results -> menus -> level -> results).
+file(GLOB _ralvoria_screen_pieces_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/States/*.cpp)
+add_library(ralvoria_screen_pieces STATIC ${_ralvoria_screen_pieces_sources})
+target_include_directories(ralvoria_screen_pieces PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ralvoria_screen_pieces PUBLIC ralvoria_core ralvoria_resource ralvoria_ui ralvoria_entities
+                      platform_scene platform_text ralvoria_options)
 
-# The level: its state (GameState) over the entities, which it links; its end and its overlays are
-# screens of the front end.
-add_library(ralvoria_level STATIC src/States/GameState.cpp)
-target_include_directories(ralvoria_level PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ralvoria_level PUBLIC ralvoria_entities ralvoria_screens ralvoria_core ralvoria_resource ralvoria_items
-                      ralvoria_levelmap platform_space kovl platform_scene platform_text platform_collision ralvoria_options)
+# Every screen of the game: what the executable and the screens' tests link.
+add_library(ralvoria_screens INTERFACE)
+target_link_libraries(ralvoria_screens INTERFACE ralvoria_menus ralvoria_pages ralvoria_overlays ralvoria_results
+                      ralvoria_level ralvoria_screen_pieces)
+set_property(TARGET ralvoria_menus ralvoria_pages ralvoria_results ralvoria_level PROPERTY LINK_INTERFACE_MULTIPLICITY 3)

@@ -5,7 +5,7 @@
 
 #include "src/Entities/allies/Spanish.h"
 #include "src/Entities/level/sortedGroup.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
 #include "tests/States/level/LevelRig.h"

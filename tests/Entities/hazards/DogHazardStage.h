@@ -13,7 +13,7 @@
 #include "src/Entities/hazards/RataV.h"
 #include "src/Entities/dog/ralvoBritishFight.h"
 #include "src/Entities/grid/CollisionMap.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "tests/Entities/level/MessageLevel.h"
 #include "tests/States/level/LevelRig.h"

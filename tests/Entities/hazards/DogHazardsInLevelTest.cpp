@@ -15,8 +15,8 @@
 #include "src/Entities/level/sortedGroup.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/soldiers/Enemy.h"
-#include "src/States/FinalPopupState.h"
-#include "src/States/GameState.h"
+#include "src/States/results/FinalPopupState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "tests/States/level/LevelRig.h"
 

@@ -9,7 +9,7 @@
 #include "src/Entities/hud/Inventario_btn.h"
 #include "src/Entities/hud/Mapa_btn.h"
 #include "src/Entities/stick/Palo_btn.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/items/Mapa.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource.h"

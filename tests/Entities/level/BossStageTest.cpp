@@ -19,7 +19,7 @@
 #include "src/Entities/level/sortedGroup.h"
 #include "src/GlobalData.h"
 #include "src/Entities/grid/CollisionMap.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/items/Palo.h"

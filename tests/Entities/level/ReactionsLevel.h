@@ -8,7 +8,7 @@
 
 #include "src/Entities/soldiers/Enemy.h"
 #include "src/Entities/level/sortedGroup.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/resource/Asset.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"

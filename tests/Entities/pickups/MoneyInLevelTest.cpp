@@ -27,7 +27,7 @@
 #include "src/Entities/pickups/Sable_item.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/stick/Palo_item.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/items/Hacha.h"
 #include "src/items/Movil.h"

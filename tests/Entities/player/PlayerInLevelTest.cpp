@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/Entities/dog/Ralvo.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "tests/Entities/player/PlayerStage.h"
 
 namespace playertest {

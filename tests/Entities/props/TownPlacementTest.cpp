@@ -15,7 +15,7 @@
 #include "src/Entities/townsfolk/Voluntario.h"
 #include "src/Entities/level/sortedGroup.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/resource/Resource.h"
 #include "tests/States/level/LevelRig.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "src/Entities/player/Bruno.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/resource/Resource.h"
 #include "tests/States/level/LevelRig.h"
 

@@ -7,7 +7,7 @@
 #include "src/Entities/soldiers/Enemy.h"
 #include "src/Entities/soldiers/Enemy_area.h"
 #include "src/Entities/grid/CollisionMap.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "tests/States/level/LevelRig.h"
 #include "tests/Entities/player/PlayerStage.h"
 

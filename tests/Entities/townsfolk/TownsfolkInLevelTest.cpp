@@ -6,7 +6,7 @@
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/townsfolk/Carpintero_item.h"
 #include "src/Entities/townsfolk/Voluntario.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "tests/States/level/LevelRig.h"
 

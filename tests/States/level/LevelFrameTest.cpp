@@ -8,7 +8,7 @@
 #include "src/Entities/hud/Controller.h"
 #include "src/Entities/level/sortedGroup.h"
 #include "src/Entities/player/Bruno.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 #include "src/resource/Resource.h"
 #include "tests/States/level/LevelRig.h"

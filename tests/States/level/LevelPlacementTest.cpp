@@ -15,7 +15,7 @@
 #include "src/Entities/soldiers/Bully1.h"
 #include "src/Entities/soldiers/Enemy.h"
 #include "src/GlobalData.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"

@@ -5,7 +5,7 @@
 
 #include "platform/text/GlyphText.h"
 #include "src/Entities/dog/Ralvo.h"
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PopupState.h"
 
 namespace level_test {

@@ -4,8 +4,8 @@
 
 #include "platform/scene/ViewCamera.h"
 #include "src/GlobalData.h"
-#include "src/States/GameScreens.h"
-#include "src/States/TitleState.h"
+#include "src/States/menus/GameScreens.h"
+#include "src/States/menus/TitleState.h"
 #include "src/resource/LevelsStatePictures.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"

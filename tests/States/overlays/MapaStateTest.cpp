@@ -5,7 +5,7 @@
 #include "platform/video/TextureCache.h"
 #include "platform/scene/ViewCamera.h"
 #include "src/Entities/player/Bruno.h"
-#include "src/States/MapaState.h"
+#include "src/States/overlays/MapaState.h"
 #include "src/States/PopupState.h"
 #include "src/items/Mapa.h"
 #include "src/resource/Resource.h"

@@ -36,7 +36,7 @@
 #include "src/GlobalData.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/TitleState.h"
+#include "src/States/menus/TitleState.h"
 #include "src/World.h"
 
 namespace frontend2 {

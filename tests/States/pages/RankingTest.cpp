@@ -8,8 +8,8 @@
 #include "platform/backend/ScoreEntry.h"
 #include "platform/testing/RecordingRenderer.h"
 #include "src/GlobalData.h"
-#include "src/States/ClasificacionState.h"
-#include "src/States/OptionsState.h"
+#include "src/States/pages/ClasificacionState.h"
+#include "src/States/menus/OptionsState.h"
 #include "src/World.h"
 #include "tests/States/pages/FrontRig.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/scene/SheetSprite.h"
-#include "src/States/HistoriaState.h"
-#include "src/States/OptionsState.h"
+#include "src/States/pages/HistoriaState.h"
+#include "src/States/menus/OptionsState.h"
 #include "tests/States/pages/FrontRig.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "src/Entities/stick/Palo_btn.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/FinalPopupState.h"
+#include "src/States/results/FinalPopupState.h"
 #include "src/States/PopupState.h"
 #include "src/resource/Resource.h"
 #include "tests/States/results/ResultsFixture.h"

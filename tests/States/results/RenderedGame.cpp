@@ -6,9 +6,9 @@
 
 #include "platform/scene/ScreenStack.h"
 #include "src/GlobalData.h"
-#include "src/States/GameOverState.h"
-#include "src/States/GameScreens.h"
-#include "src/States/GameState.h"
+#include "src/States/results/GameOverState.h"
+#include "src/States/menus/GameScreens.h"
+#include "src/States/level/GameState.h"
 #include "src/World.h"
 #include "src/items/core/Inventory.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/GlobalData.h"
-#include "src/States/FinalPopupState.h"
+#include "src/States/results/FinalPopupState.h"
 #include "src/items/Botella.h"
 #include "src/items/Espadin.h"
 #include "src/items/Hacha.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "src/States/GameOverState.h"
-#include "src/States/GameState.h"
+#include "src/States/results/GameOverState.h"
+#include "src/States/level/GameState.h"
 #include "tests/States/menus/FrontendRig.h"
 
 class LabelButton;

@@ -8,7 +8,7 @@
 
 #include "platform/scene/SheetSprite.h"
 #include "platform/text/GlyphText.h"
-#include "src/States/GameOverState.h"
+#include "src/States/results/GameOverState.h"
 #include "tests/States/results/RenderedGame.h"
 
 namespace results_test {

@@ -1,4 +1,4 @@
-#include "src/States/MuseumView.h"
+#include "src/States/results/MuseumView.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/PictureSprite.h"
-#include "src/States/ResultsPieces.h"
+#include "src/States/results/ResultsPieces.h"
 #include "src/World.h"
 #include "src/items/Botella.h"
 #include "src/items/Espadin.h"

@@ -1,4 +1,4 @@
-#include "src/States/ShareButton.h"
+#include "src/States/menus/ShareButton.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "platform/app/Services.h"
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
-#include "src/States/ProductShare.h"
+#include "src/States/menus/ProductShare.h"
 #include "src/resource/Resource.h"
 #include "src/ui/LabelButton.h"
 

@@ -1,4 +1,4 @@
-#include "src/States/ClasificacionState.h"
+#include "src/States/pages/ClasificacionState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,11 +14,11 @@
 #include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/States/CommonScreenSettings.h"
-#include "src/States/MenuFrame.h"
-#include "src/States/OptionsState.h"
+#include "src/States/menus/MenuFrame.h"
+#include "src/States/menus/OptionsState.h"
 #include "src/States/PictureSprite.h"
 #include "src/States/SalirButton.h"
-#include "src/States/ShareButton.h"
+#include "src/States/menus/ShareButton.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
 

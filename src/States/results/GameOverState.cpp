@@ -1,4 +1,4 @@
-#include "src/States/GameOverState.h"
+#include "src/States/results/GameOverState.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,14 +15,14 @@
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/GameState.h"
-#include "src/States/MuseumView.h"
+#include "src/States/level/GameState.h"
+#include "src/States/results/MuseumView.h"
 #include "src/States/PictureSprite.h"
-#include "src/States/RecordShare.h"
+#include "src/States/results/RecordShare.h"
 #include "src/States/SalirButton.h"
-#include "src/States/ShareButton.h"
-#include "src/States/TitleState.h"
-#include "src/States/TreasureShare.h"
+#include "src/States/menus/ShareButton.h"
+#include "src/States/menus/TitleState.h"
+#include "src/States/results/TreasureShare.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
 #include "src/resource/SizeFamilies.h"

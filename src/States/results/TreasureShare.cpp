@@ -1,4 +1,4 @@
-#include "src/States/TreasureShare.h"
+#include "src/States/results/TreasureShare.h"
 
 #include "platform/app/BuildSettings.h"
 #include "platform/app/ShareSheet.h"

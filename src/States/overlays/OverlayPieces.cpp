@@ -1,4 +1,4 @@
-#include "src/States/OverlayPieces.h"
+#include "src/States/overlays/OverlayPieces.h"
 
 #include <memory>
 

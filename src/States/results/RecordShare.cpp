@@ -1,4 +1,4 @@
-#include "src/States/RecordShare.h"
+#include "src/States/results/RecordShare.h"
 
 #include "platform/app/BuildSettings.h"
 #include "platform/app/ShareSheet.h"

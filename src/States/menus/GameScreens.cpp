@@ -1,4 +1,4 @@
-#include "src/States/GameScreens.h"
+#include "src/States/menus/GameScreens.h"
 
 #include <memory>
 #include <string>
@@ -6,7 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/ScreenStack.h"
 #include "src/States/PopupState.h"
-#include "src/States/TitleState.h"
+#include "src/States/menus/TitleState.h"
 
 Main::Screens GameScreens::forMain() {
     return {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/scene/Screen.h"
-#include "src/States/ResultsPieces.h"
+#include "src/States/results/ResultsPieces.h"
 
 namespace platform {
 class GlyphFont;

@@ -1,4 +1,4 @@
-#include "src/States/GameState.h"
+#include "src/States/level/GameState.h"
 
 #include <array>
 #include <iostream>
@@ -57,9 +57,9 @@
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/Entities/grid/CollisionMap.h"
-#include "src/States/FinalPopupState.h"
-#include "src/States/InventoryState.h"
-#include "src/States/MapaState.h"
+#include "src/States/results/FinalPopupState.h"
+#include "src/States/overlays/InventoryState.h"
+#include "src/States/overlays/MapaState.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/items/Llave.h"

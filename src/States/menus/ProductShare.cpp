@@ -1,4 +1,4 @@
-#include "src/States/ProductShare.h"
+#include "src/States/menus/ProductShare.h"
 
 #include "platform/app/BuildSettings.h"
 #include "platform/app/ShareSheet.h"

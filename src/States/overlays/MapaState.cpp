@@ -1,4 +1,4 @@
-#include "src/States/MapaState.h"
+#include "src/States/overlays/MapaState.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 #include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/OverlayPieces.h"
+#include "src/States/overlays/OverlayPieces.h"
 #include "src/States/PictureSprite.h"
 #include "src/resource/Resource.h"
 #include "src/resource/SizeFamilies.h"

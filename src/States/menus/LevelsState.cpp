@@ -1,4 +1,4 @@
-#include "src/States/LevelsState.h"
+#include "src/States/menus/LevelsState.h"
 
 #include <exception>
 #include <memory>
@@ -15,8 +15,8 @@
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/GameState.h"
-#include "src/States/OptionsState.h"
+#include "src/States/level/GameState.h"
+#include "src/States/menus/OptionsState.h"
 #include "src/States/PictureSprite.h"
 #include "src/States/SalirButton.h"
 #include "src/World.h"

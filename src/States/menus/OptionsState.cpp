@@ -1,4 +1,4 @@
-#include "src/States/OptionsState.h"
+#include "src/States/menus/OptionsState.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,16 +6,16 @@
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
-#include "src/States/ClasificacionState.h"
+#include "src/States/pages/ClasificacionState.h"
 #include "src/States/CommonScreenSettings.h"
-#include "src/States/CreditosState.h"
-#include "src/States/EllibroState.h"
+#include "src/States/pages/CreditosState.h"
+#include "src/States/pages/EllibroState.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/HistoriaState.h"
-#include "src/States/LevelsState.h"
-#include "src/States/MenuFrame.h"
+#include "src/States/pages/HistoriaState.h"
+#include "src/States/menus/LevelsState.h"
+#include "src/States/menus/MenuFrame.h"
 #include "src/States/PictureSprite.h"
-#include "src/States/ShareButton.h"
+#include "src/States/menus/ShareButton.h"
 #include "src/resource/Resource.h"
 #include "src/ui/LabelButton.h"
 

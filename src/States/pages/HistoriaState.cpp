@@ -1,4 +1,4 @@
-#include "src/States/HistoriaState.h"
+#include "src/States/pages/HistoriaState.h"
 
 #include <memory>
 
@@ -11,10 +11,10 @@
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/OptionsState.h"
+#include "src/States/menus/OptionsState.h"
 #include "src/States/PictureSprite.h"
 #include "src/States/SalirButton.h"
-#include "src/States/ShareButton.h"
+#include "src/States/menus/ShareButton.h"
 #include "src/resource/SizeFamilies.h"
 
 namespace {

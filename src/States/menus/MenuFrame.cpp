@@ -1,4 +1,4 @@
-#include "src/States/MenuFrame.h"
+#include "src/States/menus/MenuFrame.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/States/TitleState.h"
+#include "src/States/menus/TitleState.h"
 
 #include <algorithm>
 #include <iostream>
@@ -14,7 +14,7 @@
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/OptionsState.h"
+#include "src/States/menus/OptionsState.h"
 #include "src/States/PictureSprite.h"
 #include "src/World.h"
 #include "src/resource/AssetFetch.h"

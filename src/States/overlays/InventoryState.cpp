@@ -1,4 +1,4 @@
-#include "src/States/InventoryState.h"
+#include "src/States/overlays/InventoryState.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "src/Entities/hud/Mapa_btn.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
-#include "src/States/OverlayPieces.h"
+#include "src/States/overlays/OverlayPieces.h"
 #include "src/States/PictureSprite.h"
 #include "src/World.h"
 #include "src/items/Botella.h"

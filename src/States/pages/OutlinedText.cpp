@@ -1,4 +1,4 @@
-#include "src/States/OutlinedText.h"
+#include "src/States/pages/OutlinedText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "src/States/FinalPopupState.h"
+#include "src/States/results/FinalPopupState.h"
 
 #include <memory>
 #include <string>
@@ -12,8 +12,8 @@
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/GameOverState.h"
-#include "src/States/GameState.h"
+#include "src/States/results/GameOverState.h"
+#include "src/States/level/GameState.h"
 #include "src/States/PictureSprite.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"

@@ -1,4 +1,4 @@
-#include "src/States/CreditosState.h"
+#include "src/States/pages/CreditosState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,11 +10,11 @@
 #include "platform/scene/TweenRunner.h"
 #include "src/GlobalData.h"
 #include "src/States/CommonScreenSettings.h"
-#include "src/States/MenuFrame.h"
-#include "src/States/OptionsState.h"
-#include "src/States/OutlinedText.h"
+#include "src/States/menus/MenuFrame.h"
+#include "src/States/menus/OptionsState.h"
+#include "src/States/pages/OutlinedText.h"
 #include "src/States/SalirButton.h"
-#include "src/States/ShareButton.h"
+#include "src/States/menus/ShareButton.h"
 #include "src/World.h"
 
 namespace {

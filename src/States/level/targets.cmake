@@ -1,0 +1,8 @@
+# The level: its state (GameState) over the entities, which it links; it opens the overlays and ends
+# in the results.
+file(GLOB _ralvoria_level_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/States/level/*.cpp)
+add_library(ralvoria_level STATIC ${_ralvoria_level_sources})
+target_include_directories(ralvoria_level PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ralvoria_level PUBLIC ralvoria_entities ralvoria_levelmap ralvoria_screen_pieces ralvoria_overlays
+                      ralvoria_results ralvoria_items ralvoria_resource kovl platform_app platform_collision platform_scene
+                      platform_space platform_text platform_video ralvoria_options)
