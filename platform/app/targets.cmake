@@ -1,5 +1,5 @@
 # The application's plumbing: lifecycle handlers, the main-thread queue, signals and the build's
-# settings. Every other room stands on this one.
+# settings; the rooms of the engine and the services stand on it.
 
 # The settings go into a C string literal: escape what would end it.
 foreach(_setting GAME_ID GAME_VERSION GAME_KEY BACKEND_URL PRODUCT_URL BOOK_STORE_URL)

@@ -2,4 +2,5 @@
 add_library(platform_audio STATIC
     platform/audio/OneShotSound.cpp
 )
-target_link_libraries(platform_audio PUBLIC platform_app ralvoria_options)
+target_include_directories(platform_audio PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_audio PUBLIC ralvoria_options)

@@ -4,4 +4,4 @@ add_library(platform_collision STATIC
     platform/collision/HashGrid.cpp
     platform/collision/OverlapTest.cpp
 )
-target_link_libraries(platform_collision PUBLIC platform_scene platform_space ralvoria_options)
+target_link_libraries(platform_collision PUBLIC platform_scene platform_video ralvoria_options)

@@ -29,5 +29,5 @@ add_library(platform_sdl STATIC
     platform/sdl/SdlPlatform.cpp
     platform/sdl/SdlRunner.cpp
 )
-target_link_libraries(platform_sdl PUBLIC platform_sdl_base platform_scene platform_text platform_collision platform_audio platform_time platform_sdl_audio
+target_link_libraries(platform_sdl PUBLIC platform_sdl_base platform_scene platform_text platform_audio platform_time platform_sdl_audio
                       platform_assets platform_backend ralvoria_options)

@@ -6,4 +6,5 @@ add_library(platform_time STATIC
     platform/time/FrameTimer.cpp
     platform/time/FrameTimerList.cpp
 )
-target_link_libraries(platform_time PUBLIC platform_app ralvoria_options)
+target_include_directories(platform_time PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_time PUBLIC ralvoria_options)

@@ -2,4 +2,5 @@
 add_library(platform_video STATIC
     platform/video/TextureCache.cpp
 )
-target_link_libraries(platform_video PUBLIC platform_app ralvoria_options)
+target_include_directories(platform_video PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_video PUBLIC ralvoria_options)

@@ -4,4 +4,4 @@ add_library(platform_sdl_audio STATIC
     platform/sdl/audio/SdlAudioClip.cpp
     platform/sdl/audio/SdlAudioOutput.cpp
 )
-target_link_libraries(platform_sdl_audio PUBLIC platform_audio platform_time PkgConfig::SDL2 PkgConfig::SDL2_MIXER ralvoria_options)
+target_link_libraries(platform_sdl_audio PUBLIC platform_audio platform_app PkgConfig::SDL2 PkgConfig::SDL2_MIXER ralvoria_options)
