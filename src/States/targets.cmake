@@ -1,11 +1,6 @@
 # The screens, one room a library, and the pieces they share at the root: the front-end settings, the
 # fade between screens, the picture sprite, the exit button and the message pop-up (which locks the
 # level's controls, so the pieces stand on the entities).
-#
-# The screen flow is a loop of rooms: the menus open the pages and the level, the pages and the
-# results go back to the menus, the level ends in the results and the results let the level go.
-# Their libraries link each other along it: static libraries, which CMake repeats on a link line as
-# often as a pull through the whole loop needs (results -> menus -> level -> results).
 file(GLOB _ralvoria_screen_pieces_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/States/*.cpp)
 add_library(ralvoria_screen_pieces STATIC ${_ralvoria_screen_pieces_sources})
 target_include_directories(ralvoria_screen_pieces PUBLIC ${PROJECT_SOURCE_DIR})
@@ -16,4 +11,3 @@ target_link_libraries(ralvoria_screen_pieces PUBLIC ralvoria_core ralvoria_resou
 add_library(ralvoria_screens INTERFACE)
 target_link_libraries(ralvoria_screens INTERFACE ralvoria_menus ralvoria_pages ralvoria_overlays ralvoria_results
                       ralvoria_level ralvoria_screen_pieces)
-set_property(TARGET ralvoria_menus ralvoria_pages ralvoria_results ralvoria_level PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
