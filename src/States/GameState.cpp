@@ -282,10 +282,10 @@ std::unique_ptr<platform::GlyphText> GameState::createItems() {
 void GameState::createTreasures(platform::SceneGroup& items) {
     items::Inventory& inventory = items::Inventory::getInstance();
     for (const items::Treasure& treasure : items::Treasures::all()) {
-        if (treasure.pickup.lay != nullptr) {
+        if (treasure.pickup) {
             const World::TilePosition spot = getRandomItemPos();
             items.add(
-                treasure.pickup.lay(static_cast<unsigned>(spot.column), static_cast<unsigned>(spot.row)));
+                treasure.pickup->lay(static_cast<unsigned>(spot.column), static_cast<unsigned>(spot.row)));
         }
         // The boy's own phone is in his bag from the start.
         if (treasure.ownedFromStart) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "src/items/core/FlagClass.h"
@@ -42,7 +43,7 @@ struct Treasure {
         }
     };
 
-    // Its pick-up lying on a tile of the level; `lay` is null for an object found some other way.
+    // Its pick-up lying on a tile of the level.
     struct Pickup {
         std::unique_ptr<platform::SheetSprite> (*lay)(unsigned column, unsigned row);
         const resource::Asset* picture;
@@ -57,7 +58,7 @@ struct Treasure {
     };
 
     ItemClass item;
-    Pickup pickup;
+    std::optional<Pickup> pickup;  // none for an object found some other way
     bool ownedFromStart;
     const resource::SizeFamily* button;  // the small picture at SCALE_FACTOR 1, the large one above
     Place bag;                           // its slot in the bag and the boy's remark

@@ -123,7 +123,7 @@ class Treasures {
     // phone is given right after the first of them, and the plan and the keys come with their barrels.
     static constexpr auto ROWS = std::to_array<Treasure>({
         {.item = Treasure::ItemClass::of<Hacha>(),
-         .pickup = {&layPickup<Hacha_item>, &Pictures::LEVEL1_HACHA, 0.8f, false},
+         .pickup = Treasure::Pickup{&layPickup<Hacha_item>, &Pictures::LEVEL1_HACHA, 0.8f, false},
          .ownedFromStart = false,
          .button = &Buttons::BTN_HACHA,
          .bag = {0, "Un hacha."},
@@ -131,14 +131,14 @@ class Treasures {
                     "¡Vaya, un hacha de abordaje! Los marineros la usaban para cortar cabos y echar abajo "
                     "puertas. El mango es de roble y el filo aún corta… ¿Dónde la has encontrado?"}},
         {.item = Treasure::ItemClass::of<Movil>(),
-         .pickup = {},
+         .pickup = std::nullopt,
          .ownedFromStart = true,
          .button = &Buttons::BTN_MOVIL,
          .bag = {3,
                  "Es mi teléfono móvil, pero no puedo usarlo para llamar… ¡no hay cobertura en el pasado!."},
          .museum = {Treasure::kNoPlace, {}}},
         {.item = Treasure::ItemClass::of<Espadin>(),
-         .pickup = {&layPickup<Espadin_item>, &Pictures::LEVEL1_ESPADIN, 0.8f, false},
+         .pickup = Treasure::Pickup{&layPickup<Espadin_item>, &Pictures::LEVEL1_ESPADIN, 0.8f, false},
          .ownedFromStart = false,
          .button = &Buttons::BTN_ESPADIN,
          .bag = {9, "Una especie de espada pequeña… ¡está manchada de sangre!."},
@@ -146,7 +146,7 @@ class Treasures {
                     "Es un espadín de oficial, del siglo XVIII. Ligero y elegante, más de adorno que de "
                     "batalla. Esas manchas de la hoja… prefiero no preguntar."}},
         {.item = Treasure::ItemClass::of<Pistolon>(),
-         .pickup = {&layPickup<Pistolon_item>, &Pictures::LEVEL1_PISTOLON, 0.6f, false},
+         .pickup = Treasure::Pickup{&layPickup<Pistolon_item>, &Pictures::LEVEL1_PISTOLON, 0.6f, false},
          .ownedFromStart = false,
          .button = &Buttons::BTN_PISTOLON,
          .bag = {4, "¡Un pistolón pirata!."},
@@ -154,7 +154,7 @@ class Treasures {
                     "Un pistolón de chispa inglés, de cañón largo y culata de nogal. Lo llevaban los "
                     "oficiales del desembarco. Está descargado, ¿verdad?"}},
         {.item = Treasure::ItemClass::of<Reloj>(),
-         .pickup = {&layPickup<Reloj_item>, &Pictures::LEVEL1_RELOJ, 0.8f, true},
+         .pickup = Treasure::Pickup{&layPickup<Reloj_item>, &Pictures::LEVEL1_RELOJ, 0.8f, true},
          .ownedFromStart = false,
          .button = &Buttons::BTN_RELOJ,
          .bag = {5, "Un reloj de bolsillo. Se parece a uno que tenía mi bisabuelo."},
@@ -162,7 +162,7 @@ class Treasures {
                     "Un reloj de bolsillo de plata, con la tapa grabada. La maquinaria es suiza y, "
                     "¡increíble!, todavía funciona. Alguien lo perdió con mucha prisa…"}},
         {.item = Treasure::ItemClass::of<Sable>(),
-         .pickup = {&layPickup<Sable_item>, &Pictures::LEVEL1_SABLE, 0.8f, false},
+         .pickup = Treasure::Pickup{&layPickup<Sable_item>, &Pictures::LEVEL1_SABLE, 0.8f, false},
          .ownedFromStart = false,
          .button = &Buttons::BTN_SABLE,
          .bag = {6, "¡Un sable! Como los de las películas."},
@@ -170,7 +170,7 @@ class Treasures {
                     "Un sable de caballería con empuñadura de latón y hoja curva. Por el escudo de la "
                     "guarda, fue de un oficial inglés. ¿Cómo ha llegado a tus manos?"}},
         {.item = Treasure::ItemClass::of<Botella>(),
-         .pickup = {&layPickup<Botella_item>, &Pictures::LEVEL1_BOTELLA, 0.8f, false},
+         .pickup = Treasure::Pickup{&layPickup<Botella_item>, &Pictures::LEVEL1_BOTELLA, 0.8f, false},
          .ownedFromStart = false,
          .button = &Buttons::BTN_BOTELLA,
          .bag = {7, "Una botella de cristal. Y parece que está llena."},
@@ -178,7 +178,7 @@ class Treasures {
                     "Una botella de vidrio soplado, de las que traían ron de las Antillas. Todavía "
                     "conserva el corcho y el lacre… ¡y algo de líquido dentro!"}},
         {.item = Treasure::ItemClass::of<Jarron>(),
-         .pickup = {&layPickup<Jarron_item>, &Pictures::LEVEL1_JARRON, 0.8f, false},
+         .pickup = Treasure::Pickup{&layPickup<Jarron_item>, &Pictures::LEVEL1_JARRON, 0.8f, false},
          .ownedFromStart = false,
          .button = &Buttons::BTN_JARRON,
          .bag = {8, "Un jarrón de porcelana precioso. Debe costar mucho dinero."},
@@ -186,7 +186,7 @@ class Treasures {
                     "Porcelana de China, llegada en el galeón de Manila. Fíjate en el azul de las "
                     "flores: no tiene ni una grieta. Una pieza así vale una fortuna."}},
         {.item = Treasure::ItemClass::of<Llave>(),
-         .pickup = {},
+         .pickup = std::nullopt,
          .ownedFromStart = false,
          .button = &Buttons::BTN_LLAVE,
          .bag = {1, "Parecen las llaves de una casa. ¿Qué puerta abrirán?."},
@@ -194,7 +194,7 @@ class Treasures {
                     "Un manojo de llaves de hierro forjado por un herrero de la villa. Abrían el "
                     "almacén del puerto. ¡Qué raro que hayan llegado enteras hasta hoy!"}},
         {.item = Treasure::ItemClass::of<Mapa>(),
-         .pickup = {},
+         .pickup = std::nullopt,
          .ownedFromStart = false,
          .button = &Buttons::BTN_PLANO,
          .bag = {2, "Es un plano de Velmora. Quizás sirva para orientarme."},
@@ -255,12 +255,12 @@ constexpr auto Treasures::each(Projection projection) {
 
 constexpr auto Treasures::pictures() {
     constexpr auto laid =
-        std::ranges::count_if(ROWS, [](const Treasure& row) { return row.pickup.picture != nullptr; });
+        std::ranges::count_if(ROWS, [](const Treasure& row) { return row.pickup.has_value(); });
     std::array<resource::Asset, static_cast<std::size_t>(laid) + 2 * ROWS.size()> all{};
     std::size_t next = 0;
     for (const Treasure& row : ROWS) {
-        if (row.pickup.picture != nullptr) {
-            all[next++] = *row.pickup.picture;
+        if (row.pickup) {
+            all[next++] = *row.pickup->picture;
         }
     }
     for (const Treasure& row : ROWS) {

@@ -14,7 +14,7 @@ TreasureFind::TreasureFind(const items::Treasure& treasure)
     : treasure_(treasure), sound_(resource::SoundNameTable::TREASURE_FOUND) {}
 
 void TreasureFind::lay(platform::SheetSprite& pickup) {
-    const items::Treasure::Pickup& look = treasure_.pickup;
+    const items::Treasure::Pickup& look = *treasure_.pickup;
     pickup.loadSheet(LevelTextures::get(*look.picture), kFrameWidth, kFrameHeight);
     pickup.scale = {look.drawnScale, look.drawnScale};
     pickup.solid = false;
@@ -33,7 +33,7 @@ void TreasureFind::check(platform::SheetSprite& pickup) {
         level->emitParticles("coin-shatter", pickup.x, pickup.y);
     }
     const items::Treasure::ItemClass& item = treasure_.item;
-    const bool missingFirst = treasure_.pickup.missingFirst;
+    const bool missingFirst = treasure_.pickup->missingFirst;
     items::Inventory& inventory = items::Inventory::getInstance();
     inventory.toggleState(treasure_.key(), missingFirst ? item.missing : item.found);
     inventory.toggleState(treasure_.key(), missingFirst ? item.found : item.missing);
