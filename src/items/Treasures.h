@@ -42,7 +42,9 @@ extern template std::unique_ptr<platform::SheetSprite> layPickup<Sable_item>(uns
 
 // The treasure table: every object that the bag or the museum shows, one row each. The level lays
 // the pick-ups from it, the bag and the museum take their buttons and words from it, and the asset
-// tables take in its pictures.
+// tables and the item classes take in its pictures and classes. A new treasure is its item class and
+// its pick-up, each in its own files and listed in the build, and here its pictures, its button, its
+// pick-up's instantiation above and its row (the art tools then draw its pictures).
 class Treasures {
   public:
     Treasures() = delete;
