@@ -2,42 +2,17 @@
 
 #include <array>
 
+#include "src/resource/joinTables.h"
+
 namespace resource {
 
 std::span<const Asset> Resource_lv1::all() {
-    static constexpr std::array<Asset, 67> kAll{
+    static constexpr std::array kOwn{
         LEVEL1_COLLISION_JSON_FINAL,
         BARRIL_FULANO,
         BARRIL_LLAVES,
         BARRIL_MAPA,
         LEVEL1_PALO,
-        LEVEL1_HACHA,
-        LEVEL1_ESPADIN,
-        LEVEL1_PISTOLON,
-        LEVEL1_RELOJ,
-        LEVEL1_SABLE,
-        LEVEL1_BOTELLA,
-        LEVEL1_JARRON,
-        BTN_HACHA,
-        BTN_ESPADIN_X2,
-        BTN_ESPADIN,
-        BTN_LLAVE,
-        BTN_MOVIL,
-        BTN_PISTOLON,
-        BTN_PLANO,
-        BTN_RELOJ,
-        BTN_SABLE,
-        BTN_HACHA_X2,
-        BTN_LLAVE_X2,
-        BTN_MOVIL_X2,
-        BTN_PISTOLON_X2,
-        BTN_PLANO_X2,
-        BTN_RELOJ_X2,
-        BTN_SABLE_X2,
-        BTN_BOTELLA_X1,
-        BTN_BOTELLA_X2,
-        BTN_JARRON_X1,
-        BTN_JARRON_X2,
         HR_X2,
         HR_X1,
         ALAMEDA,
@@ -74,6 +49,7 @@ std::span<const Asset> Resource_lv1::all() {
         HELP_X2,
         FADE,
     };
+    static constexpr auto kAll = joinTables(kOwn, items::Treasures::pictures());
     return kAll;
 }
 

@@ -2,12 +2,14 @@
 
 #include <span>
 
+#include "src/items/Treasures.h"
 #include "src/resource/Asset.h"
 
 namespace resource {
 // The embedded assets that belong to level 1 only: its objects and their buttons, decor, townsfolk and
-// boss, the boss stage's map, the town map and the help picture.
-class Resource_lv1 {
+// boss, the boss stage's map, the town map and the help picture. The treasures' pictures on the map
+// and their buttons of the bag and the museum view come from the treasure table, under their names.
+class Resource_lv1 : public items::Treasures::Pictures {
   public:
     Resource_lv1() = delete;
 
@@ -24,56 +26,8 @@ class Resource_lv1 {
     static constexpr Asset BARRIL_MAPA{"BARRIL_MAPA", "barril_mapa.png", "img/barril_mapa.png",
                                        AssetKind::Picture};
 
-    // Objects on the map
+    // The stick on the map
     static constexpr Asset LEVEL1_PALO{"LEVEL1_PALO", "palo.png", "img/palo.png", AssetKind::Picture};
-    static constexpr Asset LEVEL1_HACHA{"LEVEL1_HACHA", "hacha.png", "img/hacha.png", AssetKind::Picture};
-    static constexpr Asset LEVEL1_ESPADIN{"LEVEL1_ESPADIN", "espadin.png", "img/espadin.png",
-                                          AssetKind::Picture};
-    static constexpr Asset LEVEL1_PISTOLON{"LEVEL1_PISTOLON", "pistolon.png", "img/pistolon.png",
-                                           AssetKind::Picture};
-    static constexpr Asset LEVEL1_RELOJ{"LEVEL1_RELOJ", "relojbolsillo.png", "img/relojbolsillo.png",
-                                        AssetKind::Picture};
-    static constexpr Asset LEVEL1_SABLE{"LEVEL1_SABLE", "sable.png", "img/sable.png", AssetKind::Picture};
-    static constexpr Asset LEVEL1_BOTELLA{"LEVEL1_BOTELLA", "botella.png", "img/botella.png",
-                                          AssetKind::Picture};
-    static constexpr Asset LEVEL1_JARRON{"LEVEL1_JARRON", "jarron.png", "img/jarron.png", AssetKind::Picture};
-
-    // Object buttons of the bag and the museum view
-    static constexpr Asset BTN_HACHA{"BTN_HACHA", "hacha_btn.png", "img/hacha_btn.png", AssetKind::Picture};
-    static constexpr Asset BTN_ESPADIN_X2{"BTN_ESPADIN_X2", "espadin_btn_x2.png", "img/espadin_btn_x2.png",
-                                          AssetKind::Picture};
-    static constexpr Asset BTN_ESPADIN{"BTN_ESPADIN", "espadin_btn.png", "img/espadin_btn.png",
-                                       AssetKind::Picture};
-    static constexpr Asset BTN_LLAVE{"BTN_LLAVE", "llave_btn.png", "img/llave_btn.png", AssetKind::Picture};
-    static constexpr Asset BTN_MOVIL{"BTN_MOVIL", "movil_btn.png", "img/movil_btn.png", AssetKind::Picture};
-    static constexpr Asset BTN_PISTOLON{"BTN_PISTOLON", "pistolon_btn.png", "img/pistolon_btn.png",
-                                        AssetKind::Picture};
-    static constexpr Asset BTN_PLANO{"BTN_PLANO", "plano_btn.png", "img/plano_btn.png", AssetKind::Picture};
-    static constexpr Asset BTN_RELOJ{"BTN_RELOJ", "relojbolsillo_btn.png", "img/relojbolsillo_btn.png",
-                                     AssetKind::Picture};
-    static constexpr Asset BTN_SABLE{"BTN_SABLE", "sable_btn.png", "img/sable_btn.png", AssetKind::Picture};
-    static constexpr Asset BTN_HACHA_X2{"BTN_HACHA_X2", "hacha_btn_x2.png", "img/hacha_btn_x2.png",
-                                        AssetKind::Picture};
-    static constexpr Asset BTN_LLAVE_X2{"BTN_LLAVE_X2", "llave_btn_x2.png", "img/llave_btn_x2.png",
-                                        AssetKind::Picture};
-    static constexpr Asset BTN_MOVIL_X2{"BTN_MOVIL_X2", "movil_btn_x2.png", "img/movil_btn_x2.png",
-                                        AssetKind::Picture};
-    static constexpr Asset BTN_PISTOLON_X2{"BTN_PISTOLON_X2", "pistolon_btn_x2.png",
-                                           "img/pistolon_btn_x2.png", AssetKind::Picture};
-    static constexpr Asset BTN_PLANO_X2{"BTN_PLANO_X2", "plano_btn_x2.png", "img/plano_btn_x2.png",
-                                        AssetKind::Picture};
-    static constexpr Asset BTN_RELOJ_X2{"BTN_RELOJ_X2", "relojbolsillo_btn_x2.png",
-                                        "img/relojbolsillo_btn_x2.png", AssetKind::Picture};
-    static constexpr Asset BTN_SABLE_X2{"BTN_SABLE_X2", "sable_btn_x2.png", "img/sable_btn_x2.png",
-                                        AssetKind::Picture};
-    static constexpr Asset BTN_BOTELLA_X1{"BTN_BOTELLA_X1", "botella_btn_x1.png", "img/botella_btn_x1.png",
-                                          AssetKind::Picture};
-    static constexpr Asset BTN_BOTELLA_X2{"BTN_BOTELLA_X2", "botella_btn_x2.png", "img/botella_btn_x2.png",
-                                          AssetKind::Picture};
-    static constexpr Asset BTN_JARRON_X1{"BTN_JARRON_X1", "jarron_btn_x1.png", "img/jarron_btn_x1.png",
-                                         AssetKind::Picture};
-    static constexpr Asset BTN_JARRON_X2{"BTN_JARRON_X2", "jarron_btn_x2.png", "img/jarron_btn_x2.png",
-                                         AssetKind::Picture};
 
     // Results screen
     static constexpr Asset HR_X2{"HR_X2", "hr_x2.png", "img/hr_x2.png", AssetKind::Picture};
@@ -135,7 +89,7 @@ class Resource_lv1 {
     static constexpr Asset HELP_X2{"HELP_X2", "help_x2.png", "img/help_x2.png", AssetKind::Picture};
     static constexpr Asset FADE{"FADE", "fade.png", "img/fade.png", AssetKind::Picture};
 
-    // Every constant above, in the order of declaration.
+    // Every constant above, in the order of declaration, then the treasures' pictures.
     static std::span<const Asset> all();
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "src/resource/joinTables.h"
+
 namespace resource {
 
 const SizeFamily& SizeFamilies::storyChapter(int chapter) {
@@ -12,12 +14,12 @@ const SizeFamily& SizeFamilies::storyChapter(int chapter) {
 }
 
 std::span<const SizeFamily* const> SizeFamilies::all() {
-    static constexpr std::array<const SizeFamily*, 33> kAll{
-        &FINAL_BACK,  &MUSEO_BACK, &TESOROS_BAN, &ITEMS_PUNTOS, &MUSEO_BOCA, &PUNTUACION,  &SALIR_BTN,
-        &BAG,         &JOY,        &KNOB,        &MOCHILA,      &PALO_BTN,   &MAPA_BUTTON, &H_CAP1,
-        &H_CAP2,      &H_CAP3,     &H_CAP4,      &H_CAP5,       &H_CAP6,     &H_CAP7,      &BTN_HACHA,
-        &BTN_ESPADIN, &BTN_LLAVE,  &BTN_MOVIL,   &BTN_PISTOLON, &BTN_PLANO,  &BTN_RELOJ,   &BTN_SABLE,
-        &BTN_BOTELLA, &BTN_JARRON, &HR,          &MAPA_TOWN,    &HELP};
+    static constexpr std::array kOwn{
+        &FINAL_BACK, &MUSEO_BACK, &TESOROS_BAN, &ITEMS_PUNTOS, &MUSEO_BOCA,  &PUNTUACION, &SALIR_BTN, &BAG,
+        &JOY,        &KNOB,       &MOCHILA,     &PALO_BTN,     &MAPA_BUTTON, &H_CAP1,     &H_CAP2,    &H_CAP3,
+        &H_CAP4,     &H_CAP5,     &H_CAP6,      &H_CAP7,       &HR,          &MAPA_TOWN,  &HELP};
+    static constexpr auto kAll =
+        joinTables(kOwn, items::Treasures::each([](const items::Treasure& row) { return row.button; }));
     return kAll;
 }
 

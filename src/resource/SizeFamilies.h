@@ -2,14 +2,16 @@
 
 #include <span>
 
+#include "src/items/Treasures.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SizeFamily.h"
 
 namespace resource {
 
-// Every picture family made in several sizes, with the variant chosen at each SCALE_FACTOR.
-class SizeFamilies {
+// Every picture family made in several sizes, with the variant chosen at each SCALE_FACTOR. The object
+// buttons of the bag and the museum view come from the treasure table, under their names.
+class SizeFamilies : public items::Treasures::Buttons {
   public:
     SizeFamilies() = delete;
 
@@ -44,21 +46,6 @@ class SizeFamilies {
     static constexpr SizeFamily H_CAP5{"H_CAP5", {&R::H_CAP5_X1, &R::H_CAP5_X2, &R::H_CAP5_X3}};
     static constexpr SizeFamily H_CAP6{"H_CAP6", {&R::H_CAP6_X1, &R::H_CAP6_X2, &R::H_CAP6_X3}};
     static constexpr SizeFamily H_CAP7{"H_CAP7", {&R::H_CAP7_X1, &R::H_CAP7_X2, &R::H_CAP7_X3}};
-    // The object buttons of the bag and the museum view.
-    static constexpr SizeFamily BTN_HACHA{"BTN_HACHA", {&L::BTN_HACHA, &L::BTN_HACHA_X2, &L::BTN_HACHA_X2}};
-    static constexpr SizeFamily BTN_ESPADIN{"BTN_ESPADIN",
-                                            {&L::BTN_ESPADIN, &L::BTN_ESPADIN_X2, &L::BTN_ESPADIN_X2}};
-    static constexpr SizeFamily BTN_LLAVE{"BTN_LLAVE", {&L::BTN_LLAVE, &L::BTN_LLAVE_X2, &L::BTN_LLAVE_X2}};
-    static constexpr SizeFamily BTN_MOVIL{"BTN_MOVIL", {&L::BTN_MOVIL, &L::BTN_MOVIL_X2, &L::BTN_MOVIL_X2}};
-    static constexpr SizeFamily BTN_PISTOLON{"BTN_PISTOLON",
-                                             {&L::BTN_PISTOLON, &L::BTN_PISTOLON_X2, &L::BTN_PISTOLON_X2}};
-    static constexpr SizeFamily BTN_PLANO{"BTN_PLANO", {&L::BTN_PLANO, &L::BTN_PLANO_X2, &L::BTN_PLANO_X2}};
-    static constexpr SizeFamily BTN_RELOJ{"BTN_RELOJ", {&L::BTN_RELOJ, &L::BTN_RELOJ_X2, &L::BTN_RELOJ_X2}};
-    static constexpr SizeFamily BTN_SABLE{"BTN_SABLE", {&L::BTN_SABLE, &L::BTN_SABLE_X2, &L::BTN_SABLE_X2}};
-    static constexpr SizeFamily BTN_BOTELLA{"BTN_BOTELLA",
-                                            {&L::BTN_BOTELLA_X1, &L::BTN_BOTELLA_X2, &L::BTN_BOTELLA_X2}};
-    static constexpr SizeFamily BTN_JARRON{"BTN_JARRON",
-                                           {&L::BTN_JARRON_X1, &L::BTN_JARRON_X2, &L::BTN_JARRON_X2}};
     static constexpr SizeFamily HR{"HR", {&L::HR_X1, &L::HR_X2, &L::HR_X2}};
     // The town map overlay.
     static constexpr SizeFamily MAPA_TOWN{"MAPA", {&L::MAPA_X1, &L::MAPA_X2, &L::MAPA_X3}};
@@ -66,7 +53,7 @@ class SizeFamilies {
 
     // The story's chapter 1..7 (clamped).
     static const SizeFamily& storyChapter(int chapter);
-    // Every family above.
+    // Every family above, then the treasures' buttons.
     static std::span<const SizeFamily* const> all();
 };
 

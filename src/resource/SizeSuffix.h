@@ -15,7 +15,7 @@ class SizeSuffix {
     static std::string_view text(Mark mark);
     // The mark a constant name ends with (None when it ends with no mark).
     static Mark of(std::string_view constant);
-    // The name without its mark: "BTN_HACHA_X2" -> "BTN_HACHA".
+    // The name without its mark: "H_CAP7_X3" -> "H_CAP7".
     static std::string_view stem(std::string_view constant);
 };
 

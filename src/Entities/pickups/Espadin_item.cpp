@@ -1,18 +1,16 @@
 #include "src/Entities/pickups/Espadin_item.h"
 
-#include "src/items/Espadin.h"
-#include "src/items/core/GameObject.h"
-#include "src/items/core/Inventory.h"
-#include "src/resource/Resource_lv1.h"
+#include "src/items/Treasures.h"
 
 Espadin_item::Espadin_item(unsigned tileX, unsigned tileY)
     : Entity(tileX, tileY, 0, 0, TreasureFind::kFrameWidth, TreasureFind::kFrameHeight),
-      find_("Espadin", items::Espadin::FOUND, items::Espadin::MISSING) {
-    TreasureFind::lay(*this, resource::Resource_lv1::LEVEL1_ESPADIN, 0.8f);
-    items::Inventory::getInstance().add(items::GameObject::make<items::Espadin>());
+      find_(items::Treasures::of(items::Espadin::KEY)) {
+    find_.lay(*this);
 }
 
 void Espadin_item::update(double elapsed) {
     find_.check(*this);
     Entity::update(elapsed);
 }
+
+template std::unique_ptr<platform::SheetSprite> items::layPickup<Espadin_item>(unsigned, unsigned);

@@ -1,19 +1,8 @@
 #include "src/Entities/pickups/Pistolon_item.h"
 
-#include "src/Entities/Entity.h"
-#include "src/items/Pistolon.h"
-#include "src/items/core/GameObject.h"
-#include "src/items/core/Inventory.h"
-#include "src/resource/Resource_lv1.h"
+#include "src/items/Treasures.h"
 
 Pistolon_item::Pistolon_item(unsigned tileX, unsigned tileY)
-    : SheetSprite(static_cast<float>(Entity::TILE * tileX), static_cast<float>(Entity::TILE * tileY)),
-      find_("Pistolon", items::Pistolon::FOUND, items::Pistolon::MISSING) {
-    TreasureFind::lay(*this, resource::Resource_lv1::LEVEL1_PISTOLON, 0.6f);
-    items::Inventory::getInstance().add(items::GameObject::make<items::Pistolon>());
-}
+    : TreasureSprite(items::Treasures::of(items::Pistolon::KEY), tileX, tileY) {}
 
-void Pistolon_item::update(double elapsed) {
-    find_.check(*this);
-    SheetSprite::update(elapsed);
-}
+template std::unique_ptr<platform::SheetSprite> items::layPickup<Pistolon_item>(unsigned, unsigned);

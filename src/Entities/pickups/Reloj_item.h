@@ -1,18 +1,11 @@
 #pragma once
 
-#include "platform/scene/SheetSprite.h"
-#include "src/Entities/pickups/TreasureFind.h"
+#include "src/Entities/pickups/TreasureSprite.h"
 
 // The pocket watch treasure lying on a tile: found when the player walks onto it, which makes "items.Reloj"
 // owned and takes it off the map.
-class Reloj_item : public platform::SheetSprite {
+class Reloj_item : public TreasureSprite {
   public:
     // Placed at the tile's top-left pixel; adds "items.Reloj", not owned, to the Inventory.
     Reloj_item(unsigned tileX = 0, unsigned tileY = 0);
-
-    // The find, then the sprite's own update (in the frame of the find too).
-    void update(double elapsed) override;
-
-  private:
-    TreasureFind find_;
 };

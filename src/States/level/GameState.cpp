@@ -33,18 +33,11 @@
 #include "src/Entities/level/LevelTextures.h"
 #include "src/Entities/level/sortedGroup.h"
 #include "src/Entities/pickups/BarrilRoto.h"
-#include "src/Entities/pickups/Botella_item.h"
 #include "src/Entities/pickups/Cofre.h"
 #include "src/Entities/pickups/Coin.h"
-#include "src/Entities/pickups/Espadin_item.h"
 #include "src/Entities/pickups/Fulano_item.h"
-#include "src/Entities/pickups/Hacha_item.h"
-#include "src/Entities/pickups/Jarron_item.h"
 #include "src/Entities/pickups/Llave_item.h"
 #include "src/Entities/pickups/Mapa_item.h"
-#include "src/Entities/pickups/Pistolon_item.h"
-#include "src/Entities/pickups/Reloj_item.h"
-#include "src/Entities/pickups/Sable_item.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/Entities/player/Hit.h"
 #include "src/Entities/props/Almacen.h"
@@ -64,7 +57,7 @@
 #include "src/World.h"
 #include "src/items/Llave.h"
 #include "src/items/Mapa.h"
-#include "src/items/Movil.h"
+#include "src/items/Treasures.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
@@ -152,12 +145,6 @@ World::TilePosition takeLast(std::vector<World::TilePosition>& spots) {
     const World::TilePosition spot = spots.back();
     spots.pop_back();
     return spot;
-}
-
-template <class Treasure>
-void layTreasure(platform::SceneGroup& items, World::TilePosition spot) {
-    items.add(
-        std::make_unique<Treasure>(static_cast<unsigned>(spot.column), static_cast<unsigned>(spot.row)));
 }
 
 BarrilRoto& addBarrel(sortedGroup& group, World::TilePosition spot) {
@@ -293,20 +280,20 @@ std::unique_ptr<platform::GlyphText> GameState::createItems() {
 }
 
 void GameState::createTreasures(platform::SceneGroup& items) {
-    layTreasure<Hacha_item>(items, getRandomItemPos());
-
-    // The boy's own phone is in his bag from the start.
     items::Inventory& inventory = items::Inventory::getInstance();
-    inventory.add(items::GameObject::make<items::Movil>());
-    inventory.toggleState(items::Movil::KEY, items::Movil::FOUND);
-    inventory.toggleState(items::Movil::KEY, items::Movil::MISSING);
-
-    layTreasure<Espadin_item>(items, getRandomItemPos());
-    layTreasure<Pistolon_item>(items, getRandomItemPos());
-    layTreasure<Reloj_item>(items, getRandomItemPos());
-    layTreasure<Sable_item>(items, getRandomItemPos());
-    layTreasure<Botella_item>(items, getRandomItemPos());
-    layTreasure<Jarron_item>(items, getRandomItemPos());
+    for (const items::Treasure& treasure : items::Treasures::all()) {
+        if (treasure.pickup) {
+            const World::TilePosition spot = getRandomItemPos();
+            items.add(
+                treasure.pickup->lay(static_cast<unsigned>(spot.column), static_cast<unsigned>(spot.row)));
+        }
+        // The boy's own phone is in his bag from the start.
+        if (treasure.ownedFromStart) {
+            inventory.add(treasure.item.make());
+            inventory.toggleState(treasure.key(), treasure.item.found);
+            inventory.toggleState(treasure.key(), treasure.item.missing);
+        }
+    }
 }
 
 World::TilePosition GameState::getRandomItemPos() {

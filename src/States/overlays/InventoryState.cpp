@@ -5,30 +5,22 @@
 #include <string>
 
 #include "platform/scene/Engine.h"
-#include "platform/text/GlyphText.h"
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/ViewCamera.h"
-#include "src/Entities/player/Bruno.h"
+#include "platform/text/GlyphText.h"
 #include "src/Entities/hud/HudLock.h"
-#include "src/Entities/level/LevelSounds.h"
 #include "src/Entities/hud/Mapa_btn.h"
+#include "src/Entities/level/LevelSounds.h"
+#include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/overlays/OverlayPieces.h"
 #include "src/States/PictureSprite.h"
 #include "src/World.h"
-#include "src/items/Botella.h"
-#include "src/items/Espadin.h"
-#include "src/items/Hacha.h"
-#include "src/items/Jarron.h"
-#include "src/items/Llave.h"
 #include "src/items/Mapa.h"
-#include "src/items/Movil.h"
-#include "src/items/Pistolon.h"
-#include "src/items/Reloj.h"
-#include "src/items/Sable.h"
+#include "src/items/Treasures.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource.h"
 #include "src/resource/SizeFamilies.h"
@@ -44,29 +36,22 @@ constexpr float kPanelHitHeight = 240;
 constexpr float kDarkShare = 0.15f;
 constexpr float kNotOwnedAlpha = 0.6f;
 constexpr platform::Color kTextColour{0, 0, 0, 255};
-constexpr std::uint32_t kOwnedFlag = 2;  // FOUND of every item class
 
-const std::array<InventoryState::Item, 10> kItems{{
-    {items::Hacha::KEY, &SizeFamilies::BTN_HACHA, "Un hacha.", &InventoryState::hacha},
-    {items::Llave::KEY, &SizeFamilies::BTN_LLAVE, "Parecen las llaves de una casa. ¿Qué puerta abrirán?.",
-     &InventoryState::llave},
-    {items::Mapa::KEY, &SizeFamilies::BTN_PLANO, "Es un plano de Velmora. Quizás sirva para orientarme.",
-     &InventoryState::mapa},
-    {items::Movil::KEY, &SizeFamilies::BTN_MOVIL,
-     "Es mi teléfono móvil, pero no puedo usarlo para llamar… ¡no hay cobertura en el pasado!.",
-     &InventoryState::movil},
-    {items::Pistolon::KEY, &SizeFamilies::BTN_PISTOLON, "¡Un pistolón pirata!.", &InventoryState::pistolon},
-    {items::Reloj::KEY, &SizeFamilies::BTN_RELOJ,
-     "Un reloj de bolsillo. Se parece a uno que tenía mi bisabuelo.", &InventoryState::reloj},
-    {items::Sable::KEY, &SizeFamilies::BTN_SABLE, "¡Un sable! Como los de las películas.",
-     &InventoryState::sable},
-    {items::Botella::KEY, &SizeFamilies::BTN_BOTELLA, "Una botella de cristal. Y parece que está llena.",
-     &InventoryState::botella},
-    {items::Jarron::KEY, &SizeFamilies::BTN_JARRON,
-     "Un jarrón de porcelana precioso. Debe costar mucho dinero.", &InventoryState::jarron},
-    {items::Espadin::KEY, &SizeFamilies::BTN_ESPADIN,
-     "Una especie de espada pequeña… ¡está manchada de sangre!.", &InventoryState::espadin},
-}};
+// The objects of the bag in slot order, and the field that holds each slot's button.
+constexpr auto kItems = items::Treasures::inOrderOf<&items::Treasure::bag>();
+constexpr auto kButtonFields = std::to_array<LabelButton * InventoryState::*>({
+    &InventoryState::hacha,
+    &InventoryState::llave,
+    &InventoryState::mapa,
+    &InventoryState::movil,
+    &InventoryState::pistolon,
+    &InventoryState::reloj,
+    &InventoryState::sable,
+    &InventoryState::botella,
+    &InventoryState::jarron,
+    &InventoryState::espadin,
+});
+static_assert(kButtonFields.size() == kItems.size(), "every slot of the bag has its field");
 
 // The object buttons' layout at one SCALE_FACTOR.
 struct SlotLayout {
@@ -103,15 +88,11 @@ bool onIphone5() {
     return World::getDeviceDetails().device == "iphone5";
 }
 
-bool owned(std::string_view key) {
-    return items::Inventory::getInstance().status(key, kOwnedFlag);
+bool owned(const items::Treasure& item) {
+    return items::Inventory::getInstance().status(item.key(), item.item.found);
 }
 
 }  // namespace
-
-std::span<const InventoryState::Item> InventoryState::itemTable() {
-    return kItems;
-}
 
 platform::CellGrid InventoryState::slotGrid(int scaleFactor) {
     const SlotLayout& layout = slotLayout(scaleFactor);
@@ -174,31 +155,29 @@ void InventoryState::itemsCollected() {
 
     const platform::CellGrid grid = slotGrid(scale);
     for (std::size_t slot = 0; slot < kItems.size(); ++slot) {
-        addItemButton(kItems[slot], grid.slot(static_cast<int>(slot)));
+        this->*kButtonFields[slot] = &addItemButton(*kItems[slot], grid.slot(static_cast<int>(slot)));
     }
     addRemarkPanel();
     addRemarkText();
 }
 
-LabelButton& InventoryState::addItemButton(const Item& item, platform::Point slot) {
+LabelButton& InventoryState::addItemButton(const items::Treasure& item, platform::Point slot) {
     const int scale = scaleFactor();
     const SlotLayout& layout = slotLayout(scale);
     auto button = std::make_unique<LabelButton>(
-        engine().pointer(), slot.x, slot.y, PictureSprite::texture(engine(), item.picture->at(scale)),
+        engine().pointer(), slot.x, slot.y, PictureSprite::texture(engine(), item.button->at(scale)),
         static_cast<int>(layout.cellWidth), static_cast<int>(layout.cellHeight));
     OverlayPieces::fixOnScreen(*button);
     button->scale = {layout.buttonScale, layout.buttonScale};
     button->text("");
-    if (owned(item.key)) {
+    if (owned(item)) {
         button->onClick([this, &item] { showRemark(item); });
     } else {
         const auto dark = static_cast<std::uint8_t>(255 * kDarkShare);
         button->tint = {dark, dark, dark, 255};
         button->alpha = kNotOwnedAlpha;
     }
-    LabelButton& added = itemButtons->add(std::move(button));
-    this->*item.button = &added;
-    return added;
+    return itemButtons->add(std::move(button));
 }
 
 void InventoryState::addRemarkPanel() {
@@ -248,10 +227,10 @@ void InventoryState::addRemarkText() {
     msgText = &add(std::move(text));
 }
 
-void InventoryState::showRemark(const Item& item) {
+void InventoryState::showRemark(const items::Treasure& item) {
     kovl::SoundManager::play(std::string(resource::SoundNameTable::TING.name));
-    msgText->setText(std::string(item.remark));
-    if (item.key == items::Mapa::KEY && World::MAPA != nullptr) {
+    msgText->setText(std::string(item.bag.words));
+    if (item.key() == items::Mapa::KEY && World::MAPA != nullptr) {
         World::MAPA->enabled = true;
     }
 }

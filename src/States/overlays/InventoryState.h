@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <span>
-#include <string_view>
 
+#include "platform/scene/Screen.h"
 #include "platform/space/CellGrid.h"
 #include "platform/space/Point.h"
-#include "platform/scene/Screen.h"
 
 namespace platform {
 class GlyphFont;
@@ -15,8 +13,8 @@ class SceneGroup;
 class SheetSprite;
 }  // namespace platform
 
-namespace resource {
-struct SizeFamily;
+namespace items {
+struct Treasure;
 }
 
 class LabelButton;
@@ -30,15 +28,6 @@ class LabelButton;
 class InventoryState : public platform::Screen {
   public:
     static constexpr int kFrameRate = 30;
-
-    // One object of the bag, in slot order.
-    struct Item {
-        std::string_view key;  // its Inventory key, "items." and its class name
-        const resource::SizeFamily* picture;
-        std::string_view remark;
-        LabelButton* InventoryState::*button;
-    };
-    static std::span<const Item> itemTable();
 
     InventoryState();
     ~InventoryState() override;
@@ -74,10 +63,10 @@ class InventoryState : public platform::Screen {
     void saveView();
     void addBag();
     void addCloseButton();
-    LabelButton& addItemButton(const Item& item, platform::Point slot);
+    LabelButton& addItemButton(const items::Treasure& item, platform::Point slot);
     void addRemarkPanel();
     void addRemarkText();
-    void showRemark(const Item& item);
+    void showRemark(const items::Treasure& item);
     void playOpeningSound();
     void close();
 

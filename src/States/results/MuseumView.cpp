@@ -1,5 +1,7 @@
 #include "src/States/results/MuseumView.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -15,15 +17,7 @@
 #include "src/States/PictureSprite.h"
 #include "src/States/results/ResultsPieces.h"
 #include "src/World.h"
-#include "src/items/Botella.h"
-#include "src/items/Espadin.h"
-#include "src/items/Hacha.h"
-#include "src/items/Jarron.h"
-#include "src/items/Llave.h"
-#include "src/items/Mapa.h"
-#include "src/items/Pistolon.h"
-#include "src/items/Reloj.h"
-#include "src/items/Sable.h"
+#include "src/items/Treasures.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/SizeFamilies.h"
 #include "src/resource/SoundNameTable.h"
@@ -33,7 +27,6 @@ namespace {
 
 using resource::SizeFamilies;
 
-constexpr std::uint32_t kOwned = 2;
 // The label of a treasure button only keeps its text: it is drawn this far right of and below the
 // button, away from the banner.
 constexpr int kLabelAway = 500;
@@ -43,35 +36,15 @@ constexpr float kShareBelowBubble = 10;
 constexpr float kShareScaleSmall = 0.75f;
 constexpr platform::Color kTextColor{0, 0, 0, 255};
 
-const std::array<MuseumView::Treasure, 9> kTreasures{{
-    {items::Hacha::KEY, &SizeFamilies::BTN_HACHA,
-     "¡Vaya, un hacha de abordaje! Los marineros la usaban para cortar cabos y echar abajo puertas. El "
-     "mango es de roble y el filo aún corta… ¿Dónde la has encontrado?"},
-    {items::Espadin::KEY, &SizeFamilies::BTN_ESPADIN,
-     "Es un espadín de oficial, del siglo XVIII. Ligero y elegante, más de adorno que de batalla. Esas "
-     "manchas de la hoja… prefiero no preguntar."},
-    {items::Llave::KEY, &SizeFamilies::BTN_LLAVE,
-     "Un manojo de llaves de hierro forjado por un herrero de la villa. Abrían el almacén del puerto. "
-     "¡Qué raro que hayan llegado enteras hasta hoy!"},
-    {items::Mapa::KEY, &SizeFamilies::BTN_PLANO,
-     "¡Un plano de Velmora de la época del asedio! Se ven las murallas, las baterías y el puerto tal "
-     "como eran. No tiene precio. ¿Me dejarías estudiarlo?"},
-    {items::Botella::KEY, &SizeFamilies::BTN_BOTELLA,
-     "Una botella de vidrio soplado, de las que traían ron de las Antillas. Todavía conserva el corcho y "
-     "el lacre… ¡y algo de líquido dentro!"},
-    {items::Jarron::KEY, &SizeFamilies::BTN_JARRON,
-     "Porcelana de China, llegada en el galeón de Manila. Fíjate en el azul de las flores: no tiene ni "
-     "una grieta. Una pieza así vale una fortuna."},
-    {items::Pistolon::KEY, &SizeFamilies::BTN_PISTOLON,
-     "Un pistolón de chispa inglés, de cañón largo y culata de nogal. Lo llevaban los oficiales del "
-     "desembarco. Está descargado, ¿verdad?"},
-    {items::Reloj::KEY, &SizeFamilies::BTN_RELOJ,
-     "Un reloj de bolsillo de plata, con la tapa grabada. La maquinaria es suiza y, ¡increíble!, todavía "
-     "funciona. Alguien lo perdió con mucha prisa…"},
-    {items::Sable::KEY, &SizeFamilies::BTN_SABLE,
-     "Un sable de caballería con empuñadura de latón y hoja curva. Por el escudo de la guarda, fue de un "
-     "oficial inglés. ¿Cómo ha llegado a tus manos?"},
-}};
+// The pieces in the museum's order.
+constexpr auto kTreasures = [] {
+    constexpr auto pieces = items::Treasures::inOrderOf<&items::Treasure::museum>();
+    std::array<MuseumView::Treasure, pieces.size()> treasures{};
+    std::ranges::transform(pieces, treasures.begin(), [](const items::Treasure* piece) {
+        return MuseumView::Treasure{piece->key(), piece->item.found, piece->button, piece->museum.words};
+    });
+    return treasures;
+}();
 
 struct TextPlace {
     const std::shared_ptr<platform::GlyphFont>* font;
@@ -101,7 +74,7 @@ float targetScale() {
 
 }  // namespace
 
-const std::array<MuseumView::Treasure, 9>& MuseumView::treasures() {
+std::span<const MuseumView::Treasure> MuseumView::treasures() {
     return kTreasures;
 }
 
@@ -133,7 +106,7 @@ void MuseumView::buildGrid() {
     int slot = 0;
     for (std::size_t i = 0; i < kTreasures.size(); ++i) {
         const Treasure& treasure = kTreasures[i];
-        if (!inventory.status(treasure.key, kOwned)) {
+        if (!inventory.status(treasure.key, treasure.found)) {
             continue;
         }
         if (i > 0) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/scene/Tween.h"
@@ -29,7 +29,8 @@ class LabelButton;
 class MuseumView {
   public:
     struct Treasure {
-        std::string_view key;                 // the inventory key, "items.Hacha"
+        std::string_view key;                 // the inventory key, "items." and the class name
+        std::uint32_t found;                  // the flag of the item class that marks it owned
         const resource::SizeFamily* picture;  // small at SCALE_FACTOR 1, large above
         std::string_view text;                // the curator's words about it
     };
@@ -49,7 +50,7 @@ class MuseumView {
     static constexpr float kStartScale = 0.1f;
 
     // The nine pieces the museum shows, in the grid's order.
-    static const std::array<Treasure, 9>& treasures();
+    static std::span<const Treasure> treasures();
     static Layout layoutFor(std::uint32_t scaleFactor);
 
     explicit MuseumView(ResultsPieces& results);

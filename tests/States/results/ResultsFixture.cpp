@@ -4,15 +4,7 @@
 
 #include "src/GlobalData.h"
 #include "src/States/results/FinalPopupState.h"
-#include "src/items/Botella.h"
-#include "src/items/Espadin.h"
-#include "src/items/Hacha.h"
-#include "src/items/Jarron.h"
-#include "src/items/Llave.h"
-#include "src/items/Mapa.h"
-#include "src/items/Pistolon.h"
-#include "src/items/Reloj.h"
-#include "src/items/Sable.h"
+#include "src/items/Treasures.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
@@ -119,25 +111,13 @@ void ResultsFixture::tapOn(const LabelButton& button) {
 }
 
 void ResultsFixture::own(std::initializer_list<std::string_view> keys) {
-    using Make = std::unique_ptr<items::GameObject> (*)();
-    const std::pair<std::string_view, Make> treasures[] = {
-        {items::Hacha::KEY, &items::GameObject::make<items::Hacha>},
-        {items::Espadin::KEY, &items::GameObject::make<items::Espadin>},
-        {items::Llave::KEY, &items::GameObject::make<items::Llave>},
-        {items::Mapa::KEY, &items::GameObject::make<items::Mapa>},
-        {items::Botella::KEY, &items::GameObject::make<items::Botella>},
-        {items::Jarron::KEY, &items::GameObject::make<items::Jarron>},
-        {items::Pistolon::KEY, &items::GameObject::make<items::Pistolon>},
-        {items::Reloj::KEY, &items::GameObject::make<items::Reloj>},
-        {items::Sable::KEY, &items::GameObject::make<items::Sable>},
-    };
     items::Inventory& inventory = items::Inventory::getInstance();
     for (std::string_view key : keys) {
-        for (const auto& [treasureKey, make] : treasures) {
-            if (treasureKey == key) {
-                inventory.add(make());
-                inventory.toggleState(key, 2);
-                inventory.toggleState(key, 1);
+        for (const items::Treasure& treasure : items::Treasures::all()) {
+            if (treasure.key() == key) {
+                inventory.add(treasure.item.make());
+                inventory.toggleState(key, treasure.item.found);
+                inventory.toggleState(key, treasure.item.missing);
             }
         }
     }

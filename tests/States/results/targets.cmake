@@ -4,6 +4,7 @@ ralvoria_test(results_tests
             tests/States/results/EndPictureTest.cpp
             tests/States/results/ResultsScreenTest.cpp
             tests/States/results/MuseumViewTest.cpp
+            tests/States/results/TreasuresAgreeTest.cpp
     LIBS ralvoria_screens ralvoria_level platform_testing platform_testing_services platform_testing_audio)
 
 # The results screen drawn with the real pictures and faces by SDL's software renderer.
