@@ -29,7 +29,7 @@ class DogHazardStage : public playertest::PlayerStage {
         PlayerStage::SetUp();
         using resource::Resource;
         auto picture = [this](const resource::Asset& asset, int width, int height) {
-            rig.assets.files[std::string(asset.packName)] = playertest::pngHeader(width, height);
+            rig.assets.addPicture(asset.packName, width, height);
         };
         picture(Resource::RALVO, 6 * 35, 3 * 34);
         picture(Resource::BRITISH_RALVO, 4 * 55, 4 * 72);
@@ -39,8 +39,7 @@ class DogHazardStage : public playertest::PlayerStage {
         picture(Resource::RATA_V, 8 * 32, 41);
         for (const resource::Asset* sound : {&Resource::LADRIDO, &Resource::WATER, &Resource::GRUNIDO,
                                              &Resource::RATA_SQUEAK, &Resource::RATA_DIE}) {
-            rig.assets.files[std::string(sound->packName)] =
-                std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+            rig.assets.addText(sound->packName, sound->constant);
         }
     }
 

@@ -34,25 +34,12 @@ namespace playertest {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The first bytes of a PNG of the given size: enough for the recording renderer to make a texture.
-inline std::vector<std::uint8_t> pngHeader(int width, int height) {
-    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    for (int value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<std::uint8_t>((static_cast<unsigned>(value) >> shift) & 0xFF));
-        }
-    }
-    bytes.resize(24 + 9, 0);
-    return bytes;
-}
-
 // The player's and the stick's pictures and sounds; each sound's bytes are its constant's name, so
 // the fake output's playbacks tell which one played.
-inline void addPlayerAssets(platform::testing::MapAssets& assets) {
+inline void addPlayerAssets(platform::testing::MemoryAssets& assets) {
     using resource::Resource;
     auto picture = [&](const resource::Asset& asset, int width, int height) {
-        assets.files[std::string(asset.packName)] = pngHeader(width, height);
+        assets.addPicture(asset.packName, width, height);
     };
     picture(Resource::PLAYER, 5 * 32, 4 * 44);
     picture(Resource::PLAYER_MANCO, 5 * 32, 4 * 44);
@@ -65,8 +52,7 @@ inline void addPlayerAssets(platform::testing::MapAssets& assets) {
     picture(Resource::KNOB, 60, 60);
     for (const resource::Asset* sound :
          {&Resource::HIT_BRUNO, &Resource::DEAD_BRUNO, &Resource::TOGGLE_ITEM, &Resource::GOLPE_AIRE}) {
-        assets.files[std::string(sound->packName)] =
-            std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+        assets.addText(sound->packName, sound->constant);
     }
 }
 

@@ -32,12 +32,11 @@ class TownStage : public money_test::MoneyStage {
             {&Resource_lv1::REHENES_ALMACEN, {13 * 55, 63}},
         };
         for (const auto& [picture, size] : pictures) {
-            assets.files[std::string(picture->packName)] = playertest::pngHeader(size.first, size.second);
+            assets.addPicture(picture->packName, size.first, size.second);
         }
         for (const resource::Asset* sound :
              {&Resource::MAGIC, &Resource::OPEN_DOOR, &Resource::CANYON, &Resource::CARRO_CRASH}) {
-            assets.files[std::string(sound->packName)] =
-                std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+            assets.addText(sound->packName, sound->constant);
         }
         GlobalData::GetInstance()->setWIDTH(800);
     }

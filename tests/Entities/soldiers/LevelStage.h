@@ -18,12 +18,11 @@ class LevelStage : public ::testing::Test {
   protected:
     void SetUp() override {
         using resource::Resource;
-        rig.assets.replace(std::string(Resource::LEVEL1_COLLISION_JSON.packName),
-                           level_test::fixtureMap(64, 64, {}));
+        rig.assets.addText(Resource::LEVEL1_COLLISION_JSON.packName, level_test::fixtureMap(64, 64, {}));
         for (const resource::Asset* sound :
              {&Resource::BULLY1_RISA, &Resource::BULLY_HURT, &Resource::HIT_ENEMY, &Resource::MUSIC,
               &Resource::LEVEL_UP, &Resource::HIT_BRUNO}) {
-            rig.assets.replace(std::string(sound->packName), std::string(sound->constant));
+            rig.assets.addText(sound->packName, sound->constant);
         }
         level = &rig.enterAndCloseHelp();
         player = rig.data->PLAYER();

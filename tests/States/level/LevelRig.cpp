@@ -57,13 +57,12 @@ platform::Engine::Config configFor(LevelRig::Size size) {
 }  // namespace
 
 LevelRig::LevelRig(Size size)
-    : renderer(size.width, size.height),
-      services{assets, audio,      clock, clockTimers, quiet,    fonts, backend, lifecycle,
-               quiet,  mainThread, quiet, random,      renderer, quiet, quiet,   quiet},
+    : TestServices(
+          {.screenWidth = size.width, .screenHeight = size.height, .seed = 11, .assetsUnder = &pack}),
       engine(services, configFor(size), {}),
       data(GlobalData::CreateInstance()) {
     data->useRandom(random);
-    data->useDevice(quiet);
+    data->useDevice(device);
     data->useEngine(engine);
     data->setWIDTH(static_cast<std::uint32_t>(size.width));
     data->setHEIGHT(static_cast<std::uint32_t>(size.height));

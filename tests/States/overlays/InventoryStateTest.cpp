@@ -26,7 +26,6 @@
 
 namespace {
 
-using overlays_test::NamedDevice;
 using overlays_test::OverlayStage;
 using overlays_test::own;
 
@@ -147,8 +146,8 @@ TEST(Bag, LaysTheObjectsOutInTheSlotGridOfTheScreensSize) {
         {{1920, 1080, 3}, "", {60, 150}, {276, 246}, 6, {252, 192}, {5.5f, 3.1f}, 3, {75, 75}, 1845, 1.2f},
     };
     for (const Case& c : cases) {
-        NamedDevice device;
-        device.name = c.systemName;
+        platform::testing::FakeDeviceQuery device;
+        device.systemNameText = c.systemName;
         OverlayStage stage(c.size);
         stage.rig.data->useDevice(device);
         InventoryState& bag = stage.open<InventoryState>();

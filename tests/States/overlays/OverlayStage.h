@@ -27,12 +27,6 @@ namespace overlays_test {
 using level_test::LevelRig;
 using Phase = platform::TouchEvent::Phase;
 
-// A device whose system name the test chooses (the last word names the model, as "iPhone5,1").
-struct NamedDevice : platform::testing::QuietServices {
-    std::string name;
-    std::string systemName() const override { return name; }
-};
-
 // A running level at one screen size, its help picture closed, with the remark font of the bag.
 struct OverlayStage {
     explicit OverlayStage(LevelRig::Size size = {}) : rig(size), level(rig.enterAndCloseHelp()) {
