@@ -20,7 +20,7 @@ TestServices::TestServices(const Setup& setup)
                clockTimers,
                device,
                chosen(setup.fonts, fonts),
-               chosen(setup.backend, backend),
+               setup.backend == Backend::Offline ? static_cast<GameBackend&>(offline) : backend,
                lifecycle,
                links,
                mainThread,

@@ -6,6 +6,7 @@
 #include "platform/app/MainThreadQueue.h"
 #include "platform/app/Random.h"
 #include "platform/app/Services.h"
+#include "platform/backend/OfflineGameBackend.h"
 #include "platform/testing/FakeAudioOutput.h"
 #include "platform/testing/FakeDeviceQuery.h"
 #include "platform/testing/FakeFontRasterizer.h"
@@ -24,10 +25,12 @@ namespace platform::testing {
 
 // Every service the platform gives the application, as the test doubles, for a screen of one size:
 // the device reports that size and the recording renderer draws at it. A test that needs a real
-// service in place of a double (SDL's renderer and fonts, an offline backend) names it in Setup;
+// service in place of a double (SDL's renderer and fonts, the offline backend) names it in Setup;
 // the doubles stay in reach either way, and `services` hands out the chosen ones.
 class TestServices {
   public:
+    enum class Backend { Recording, Offline };
+
     struct Setup {
         int screenWidth = 800;
         int screenHeight = 480;
@@ -35,8 +38,8 @@ class TestServices {
         // The store that answers the asset names the test does not put in memory itself.
         const AssetStore* assetsUnder = nullptr;
         FontRasterizer* fonts = nullptr;
-        GameBackend* backend = nullptr;
         Renderer* renderer = nullptr;
+        Backend backend = Backend::Recording;
     };
 
     explicit TestServices(const Setup& setup);
@@ -54,6 +57,7 @@ class TestServices {
     Lifecycle lifecycle;
     RecordingLinkOpener links;
     MainThreadQueue mainThread;
+    OfflineGameBackend offline{mainThread};
     FakeNetworkInterfaces network;
     Random random;
     RecordingRenderer renderer;

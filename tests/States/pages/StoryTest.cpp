@@ -6,11 +6,11 @@
 #include "platform/scene/SheetSprite.h"
 #include "src/States/HistoriaState.h"
 #include "src/States/OptionsState.h"
-#include "tests/States/pages/FrontRig.h"
+#include "tests/States/pages/ScreenRig.h"
 
 namespace {
 
-using frontend2::FrontRig;
+using pages_test::ScreenRig;
 
 constexpr float kExitX = 76;  // the exit button's middle at SCALE_FACTOR 1
 constexpr float kExitY = 451;
@@ -18,19 +18,19 @@ constexpr float kExitY = 451;
 // Runs the rig on to the given time since the story opened.
 class StoryClock {
   public:
-    explicit StoryClock(FrontRig& rig) : rig_(rig) {}
+    explicit StoryClock(ScreenRig& rig) : rig_(rig) {}
     void runTo(double seconds) {
         rig_.run(seconds - now_);
         now_ = seconds;
     }
 
   private:
-    FrontRig& rig_;
+    ScreenRig& rig_;
     double now_ = 0;
 };
 
 TEST(Story, OpensOnChapterOneWithTheEndMusic) {
-    FrontRig rig(960, 640, 2);
+    ScreenRig rig(960, 640, 2);
     auto& story = rig.open<HistoriaState>();
 
     EXPECT_FALSE(rig.playing("musica"));
@@ -49,7 +49,7 @@ TEST(Story, OpensOnChapterOneWithTheEndMusic) {
 }
 
 TEST(Story, ChaptersFadeAwayOneAfterTheOtherOnTheirSchedule) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& story = rig.open<HistoriaState>();
     StoryClock clock(rig);
     struct Window {
@@ -77,7 +77,7 @@ TEST(Story, ChaptersFadeAwayOneAfterTheOtherOnTheirSchedule) {
 }
 
 TEST(Story, WatchedToTheEndTheMenuTakesOverWithTheMenuMusic) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& story = rig.open<HistoriaState>();
     StoryClock clock(rig);
 
@@ -94,7 +94,7 @@ TEST(Story, WatchedToTheEndTheMenuTakesOverWithTheMenuMusic) {
 class StoryLeftEarly : public ::testing::TestWithParam<double> {};
 
 TEST_P(StoryLeftEarly, ReturnsToTheMenuAndCancelsWhatHasNotRun) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<HistoriaState>();
     StoryClock clock(rig);
     clock.runTo(GetParam());
@@ -121,7 +121,7 @@ TEST_P(StoryLeftEarly, ReturnsToTheMenuAndCancelsWhatHasNotRun) {
 INSTANTIATE_TEST_SUITE_P(Moments, StoryLeftEarly, ::testing::Values(0.5, 37.0));
 
 TEST(Story, TheScheduleCountsOnlyTimeOnTopButTheFadesRunOnWhileCovered) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& story = rig.open<HistoriaState>();
     rig.run(0.5);
     rig.engine.screens().push(std::make_unique<platform::Screen>());
@@ -140,7 +140,7 @@ TEST(Story, TheScheduleCountsOnlyTimeOnTopButTheFadesRunOnWhileCovered) {
 }
 
 TEST(Story, AnEndWhileCoveredWaitsForTheStoryToBeOnTop) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<HistoriaState>();
     StoryClock clock(rig);
     clock.runTo(37);
