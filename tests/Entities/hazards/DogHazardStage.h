@@ -89,13 +89,7 @@ class DogHazardStage : public playertest::PlayerStage {
 
     // The playback of the sound of that constant, started last; null when it never played.
     const platform::FakePlayback* lastPlayOf(const resource::Asset& sound) const {
-        const platform::FakePlayback* found = nullptr;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).source == sound.constant) {
-                found = &audio.playback(i);
-            }
-        }
-        return found;
+        return audio.lastPlaybackOf(sound.constant);
     }
 };
 

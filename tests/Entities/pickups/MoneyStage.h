@@ -85,11 +85,7 @@ class MoneyStage : public ::testing::Test, protected platform::testing::TestServ
         }
     }
     int plays(const resource::Asset& sound) const {
-        int count = 0;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            count += audio.playback(i).source == sound.constant ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(audio.playbacksOf(sound.constant).size());
     }
 
     platform::Engine engine{services, {}, {}};

@@ -180,11 +180,7 @@ class PlayerStage : public ::testing::Test {
     }
     // How many times the sound of that constant started.
     int plays(const resource::Asset& sound) const {
-        int count = 0;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            count += audio.playback(i).source == sound.constant ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(audio.playbacksOf(sound.constant).size());
     }
     // Every sound playing reaches its end, so sounds registered without overlap can start again.
     void endSounds() {

@@ -71,12 +71,7 @@ class TownStage : public money_test::MoneyStage {
     }
     // The playback of the n-th start of that sound.
     const platform::FakePlayback& playbackOf(const resource::Asset& sound, int n = 0) const {
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).source == sound.constant && n-- == 0) {
-                return audio.playback(i);
-            }
-        }
-        throw std::out_of_range("no such playback");
+        return *audio.playbacksOf(sound.constant).at(static_cast<std::size_t>(n));
     }
 };
 

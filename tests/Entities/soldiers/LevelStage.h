@@ -31,11 +31,7 @@ class LevelStage : public ::testing::Test {
     }
 
     int plays(const resource::Asset& sound) const {
-        int count = 0;
-        for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
-            count += rig.audio.playback(i).source == sound.constant ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(rig.audio.playbacksOf(sound.constant).size());
     }
     // The playing sounds of that constant reach their end, so a sound registered without overlap can
     // start again. (The level's looped ambience is left alone: its end would start it over.)

@@ -137,19 +137,17 @@ int LevelRig::plays(const resource::Asset& sound) const {
     return static_cast<int>(playbacksOf(sound).size());
 }
 
+const platform::FakePlayback* LevelRig::lastPlayback(const resource::Asset& sound) const {
+    const auto playbacks = playbacksOf(sound);
+    return playbacks.empty() ? nullptr : playbacks.back();
+}
+
 std::vector<const platform::FakePlayback*> LevelRig::playbacksOf(const resource::Asset& sound) const {
-    std::vector<const platform::FakePlayback*> found;
     auto bytes = assets.find(sound.packName);
     if (!bytes) {
-        return found;
+        return {};
     }
-    const std::string source(bytes->begin(), bytes->end());
-    for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-        if (audio.playback(i).source == source) {
-            found.push_back(&audio.playback(i));
-        }
-    }
-    return found;
+    return audio.playbacksOf(std::string(bytes->begin(), bytes->end()));
 }
 
 }  // namespace level_test

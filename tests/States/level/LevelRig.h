@@ -81,6 +81,8 @@ struct LevelRig : EmbeddedPack, platform::testing::TestServices {
     bool playing(const resource::Asset& sound) const;
     // How many times the asset's sound started since the rig was made.
     int plays(const resource::Asset& sound) const;
+    // The playback of the asset's sound that started last; null when it never played.
+    const platform::FakePlayback* lastPlayback(const resource::Asset& sound) const;
 
     platform::Engine engine;
     GlobalData* data;

@@ -199,7 +199,7 @@ TEST(Bag, OpeningFreezesTheViewAndTheSoundsAndClosingGivesThemBack) {
     platform::ViewCamera& camera = stage.rig.engine.camera();
     const platform::Point scroll = camera.scroll();
     ASSERT_NE(scroll.x, 0) << "the camera follows the player into the town";
-    const platform::FakePlayback& ambience = *stage.lastPlayback(resource::Resource::AMBIENTE_FX);
+    const platform::FakePlayback& ambience = *stage.rig.lastPlayback(resource::Resource::AMBIENTE_FX);
     const double ambienceVolume = ambience.volume;
     ASSERT_GT(ambienceVolume, 0);
 
@@ -259,7 +259,7 @@ TEST(Bag, TheMapsRemarkEnablesTheMapButtonWhichThenOpensTheMapOverTheBag) {
     EXPECT_FALSE(World::JOYSTICK->enabled) << "only the map button";
     EXPECT_TRUE(stage.onTop<InventoryState>()) << "the remark's tap opens nothing";
 
-    const platform::FakePlayback& ambience = *stage.lastPlayback(resource::Resource::AMBIENTE_FX);
+    const platform::FakePlayback& ambience = *stage.rig.lastPlayback(resource::Resource::AMBIENTE_FX);
     stage.tapAt(World::MAPA->x + 50, World::MAPA->y + 50);
     ASSERT_TRUE(stage.onTop<MapaState>());
     EXPECT_GT(ambience.volume, 0) << "the map unmutes what the bag muted";

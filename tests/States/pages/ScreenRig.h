@@ -102,19 +102,9 @@ class ScreenRig : public platform::testing::TestServices {
     platform::Screen* top() { return engine.screens().top(); }
     std::size_t depth() { return engine.screens().size(); }
 
-    // The playbacks of one sound, in the order they started.
-    std::vector<const platform::FakePlayback*> playbacks(const std::string& name) const {
-        std::vector<const platform::FakePlayback*> found;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).source == name) {
-                found.push_back(&audio.playback(i));
-            }
-        }
-        return found;
-    }
     bool playing(const std::string& name) const {
-        auto all = playbacks(name);
-        return !all.empty() && all.back()->playing();
+        const platform::FakePlayback* last = audio.lastPlaybackOf(name);
+        return last != nullptr && last->playing();
     }
 
     NamedSound musica{"musica"};

@@ -35,7 +35,7 @@ TEST(Story, OpensOnChapterOneWithTheEndMusic) {
 
     EXPECT_FALSE(rig.playing("musica"));
     ASSERT_TRUE(rig.playing("musicafinal1"));
-    EXPECT_DOUBLE_EQ(rig.playbacks("musicafinal1").back()->volume, 2);
+    EXPECT_DOUBLE_EQ(rig.audio.playbacksOf("musicafinal1").back()->volume, 2);
 
     std::vector<platform::SceneObject*> paintOrder;
     story.members().forEachMember([&](platform::SceneObject& member) { paintOrder.push_back(&member); });
@@ -88,7 +88,7 @@ TEST(Story, WatchedToTheEndTheMenuTakesOverWithTheMenuMusic) {
     EXPECT_NE(dynamic_cast<OptionsState*>(rig.top()), nullptr);
     EXPECT_FALSE(rig.playing("musicafinal1"));
     ASSERT_TRUE(rig.playing("musica"));
-    EXPECT_DOUBLE_EQ(rig.playbacks("musica").back()->volume, 0.75);
+    EXPECT_DOUBLE_EQ(rig.audio.playbacksOf("musica").back()->volume, 0.75);
 }
 
 class StoryLeftEarly : public ::testing::TestWithParam<double> {};
@@ -105,16 +105,16 @@ TEST_P(StoryLeftEarly, ReturnsToTheMenuAndCancelsWhatHasNotRun) {
     EXPECT_EQ(rig.depth(), 1u);
     EXPECT_FALSE(rig.playing("musicafinal1"));
     ASSERT_TRUE(rig.playing("musica"));
-    EXPECT_DOUBLE_EQ(rig.playbacks("musica").back()->volume, 2);
-    std::size_t musicStarts = rig.playbacks("musica").size();
-    std::size_t storyMusicStarts = rig.playbacks("musicafinal1").size();
+    EXPECT_DOUBLE_EQ(rig.audio.playbacksOf("musica").back()->volume, 2);
+    std::size_t musicStarts = rig.audio.playbacksOf("musica").size();
+    std::size_t storyMusicStarts = rig.audio.playbacksOf("musicafinal1").size();
 
     rig.run(40);
     EXPECT_EQ(rig.top(), menu);
     EXPECT_EQ(rig.depth(), 1u);
-    EXPECT_EQ(rig.playbacks("musica").size(), musicStarts);
+    EXPECT_EQ(rig.audio.playbacksOf("musica").size(), musicStarts);
     EXPECT_TRUE(rig.playing("musica"));
-    EXPECT_EQ(rig.playbacks("musicafinal1").size(), storyMusicStarts);
+    EXPECT_EQ(rig.audio.playbacksOf("musicafinal1").size(), storyMusicStarts);
 }
 
 // Before the schedule starts, and while the last chapter fades.

@@ -99,13 +99,7 @@ GameOverState& ResultsFixture::reachResults(bool won) {
 }
 
 const platform::FakePlayback* ResultsFixture::lastPlay(std::string_view packName) const {
-    const platform::FakePlayback* found = nullptr;
-    for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
-        if (rig.audio.playback(i).source == packName) {
-            found = &rig.audio.playback(i);
-        }
-    }
-    return found;
+    return rig.audio.lastPlaybackOf(packName);
 }
 
 bool ResultsFixture::heard(std::string_view packName) const {
