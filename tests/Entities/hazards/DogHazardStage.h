@@ -89,7 +89,7 @@ class DogHazardStage : public playertest::PlayerStage {
 
     // The playback of the sound of that constant, started last; null when it never played.
     const platform::FakePlayback* lastPlayOf(const resource::Asset& sound) const {
-        return audio.lastPlaybackOf(sound.constant);
+        return rig.audio.lastPlaybackOf(sound.constant);
     }
 };
 

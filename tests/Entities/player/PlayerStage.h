@@ -137,7 +137,7 @@ class PlayerStage : public ::testing::Test {
         data.setWIDTH(800);
         data.setHEIGHT(480);
         data.setGAMESTATE(nullptr);
-        kovl::SoundManager::attachOutput(audio, rig.clockTimers, [this] { return rig.random.uniform(); });
+        kovl::SoundManager::attachOutput(rig.audio, rig.clockTimers, [this] { return rig.random.uniform(); });
         items::Inventory::getInstance().clear();
         joystick = std::make_unique<Controller>();
         World::JOYSTICK = joystick.get();
@@ -180,13 +180,13 @@ class PlayerStage : public ::testing::Test {
     }
     // How many times the sound of that constant started.
     int plays(const resource::Asset& sound) const {
-        return static_cast<int>(audio.playbacksOf(sound.constant).size());
+        return static_cast<int>(rig.audio.playbacksOf(sound.constant).size());
     }
     // Every sound playing reaches its end, so sounds registered without overlap can start again.
     void endSounds() {
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).playing()) {
-                audio.end(i);
+        for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
+            if (rig.audio.playback(i).playing()) {
+                rig.audio.end(i);
             }
         }
     }
@@ -205,7 +205,6 @@ class PlayerStage : public ::testing::Test {
     }
 
     platform::testing::EngineRig rig;
-    platform::FakeAudioOutput audio;
     std::unique_ptr<Controller> joystick;
     StickScene* scene = nullptr;
 };
