@@ -16,6 +16,7 @@
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/World.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -86,16 +87,6 @@ platform::Engine& Main::engine() {
     return *engine_;
 }
 
-std::uint32_t Main::scaleFactorFor(std::uint32_t width, std::uint32_t height) {
-    if (width > 1280) {
-        return 3;
-    }
-    if (width == 1280 || width > 890 || height > 490) {
-        return 2;
-    }
-    return 1;
-}
-
 platform::Lifecycle::Handler Main::whileAlive(void (Main::*handler)()) {
     return [alive = std::weak_ptr<Main*>(alive_), handler] {
         if (auto self = alive.lock()) {
@@ -107,7 +98,7 @@ platform::Lifecycle::Handler Main::whileAlive(void (Main::*handler)()) {
 void Main::onResize() {
     data_->setHEIGHT(wholePixels(services_.device.screenPixelHeight()));
     data_->setWIDTH(wholePixels(services_.device.screenPixelWidth()));
-    data_->setSCALE_FACTOR(scaleFactorFor(data_->WIDTH(), data_->HEIGHT()));
+    data_->setSCALE_FACTOR(util::scaleFactorFor(data_->WIDTH(), data_->HEIGHT()));
 }
 
 void Main::deactivate() {

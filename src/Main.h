@@ -36,9 +36,6 @@ class Main : public platform::Application {
     platform::Engine& engine() override;
 
   private:
-    // SCALE_FACTOR for a screen of width by height pixels.
-    static std::uint32_t scaleFactorFor(std::uint32_t width, std::uint32_t height);
-
     void onResize();
     void deactivate();
     void activate();

@@ -5,6 +5,7 @@ add_library(ralvoria_core STATIC
     src/World.cpp
     src/util/MathUtil.cpp
     src/util/randomBetween.cpp
+    src/util/scaleFactor.cpp
     src/util/truncDistance.cpp
 )
 target_include_directories(ralvoria_core PUBLIC ${PROJECT_SOURCE_DIR})

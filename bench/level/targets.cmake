@@ -1,5 +1,6 @@
-ralvoria_bench(level_bench
-    SOURCES bench/level/LevelFrameBench.cpp
-            tests/States/level/LevelRig.cpp
-    LIBS ralvoria_level ralvoria_screens platform_assets platform_testing platform_testing_audio
-         platform_testing_services)
+# The level's frame on the headless platform of the level tests (built with the tests).
+if(TARGET level_rig)
+    ralvoria_bench(level_bench
+        SOURCES bench/level/LevelFrameBench.cpp
+        LIBS level_rig)
+endif()

@@ -90,4 +90,20 @@ std::size_t FakeAudioOutput::playingCount() const {
                                                   [](const auto& playback) { return playback->playing(); }));
 }
 
+std::vector<const FakePlayback*> FakeAudioOutput::playbacksOf(std::string_view source) const {
+    std::vector<const FakePlayback*> found;
+    for (const auto& playback : playbacks_) {
+        if (playback->source == source) {
+            found.push_back(playback.get());
+        }
+    }
+    return found;
+}
+
+const FakePlayback* FakeAudioOutput::lastPlaybackOf(std::string_view source) const {
+    auto last = std::find_if(playbacks_.rbegin(), playbacks_.rend(),
+                             [source](const auto& playback) { return playback->source == source; });
+    return last != playbacks_.rend() ? last->get() : nullptr;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
@@ -37,6 +38,10 @@ class FakeAudioOutput : public AudioOutput {
     const FakePlayback& playback(std::size_t index) const { return *playbacks_.at(index); }
     const FakePlayback& lastPlayback() const { return *playbacks_.back(); }
     std::size_t playingCount() const;
+    // The playbacks of one source (a clip's bytes as text, or a file path), in the order they started.
+    std::vector<const FakePlayback*> playbacksOf(std::string_view source) const;
+    // The one of them that started last; null when that source never played.
+    const FakePlayback* lastPlaybackOf(std::string_view source) const;
     int clipsMade() const;
     struct FileRead {
         std::string path;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/text/GlyphFont.h"
 #include "platform/scene/ViewCamera.h"
+#include "platform/text/GlyphFont.h"
+#include "platform/text/WordWrap.h"
 
 namespace platform {
 namespace {
@@ -71,6 +72,44 @@ std::vector<Character> parse(const std::string& text) {
     return characters;
 }
 
+// The text's characters without its mark-up and without those the font does not hold; line breaks
+// are kept as breaks.
+std::vector<Character> drawnCharacters(const std::string& text, const GlyphFont& font) {
+    std::vector<Character> characters;
+    for (const Character& c : parse(text)) {
+        if (c.codepoint == U'\n' || font.find(c.codepoint) != nullptr) {
+            characters.push_back(c);
+        }
+    }
+    return characters;
+}
+
+// The room each character takes along its line; a line break takes none.
+std::vector<WordWrap::Piece> piecesOf(const std::vector<Character>& characters, const GlyphFont& font) {
+    std::vector<WordWrap::Piece> pieces;
+    pieces.reserve(characters.size());
+    for (const Character& c : characters) {
+        const float advance =
+            c.codepoint == U'\n' ? 0
+                                 : static_cast<float>(font.find(c.codepoint)->advance + font.letterSpacing());
+        pieces.push_back({c.codepoint, advance});
+    }
+    return pieces;
+}
+
+// Where a line starts within the box, by the alignment.
+float lineStart(GlyphText::Align align, float box, float lineWidth) {
+    switch (align) {
+        case GlyphText::Align::Left:
+            return 0;
+        case GlyphText::Align::Center:
+            return (box - lineWidth) / 2;
+        case GlyphText::Align::Right:
+            return box - lineWidth;
+    }
+    return 0;
+}
+
 }  // namespace
 
 GlyphText::GlyphText(float x, float y, const GlyphFont* font, std::string text, float wrapWidth, Align align)
@@ -109,80 +148,29 @@ void GlyphText::relayout() {
     if (font_ == nullptr) {
         return;
     }
-    // Only the characters of the alphabet are kept; line breaks are kept as breaks.
-    std::vector<Character> characters;
-    for (const Character& c : parse(text_)) {
-        if (c.codepoint == U'\n' || font_->find(c.codepoint) != nullptr) {
-            characters.push_back(c);
-        }
-    }
+    const std::vector<Character> characters = drawnCharacters(text_, *font_);
     if (characters.empty()) {
         return;
     }
-    auto advanceOf = [&](const Character& c) {
-        return static_cast<float>(font_->find(c.codepoint)->advance + font_->letterSpacing());
-    };
-
-    // Each line as a range of characters, found greedily word by word.
-    struct Line {
-        std::size_t begin;
-        std::size_t end;
-        float width;
-    };
-    std::vector<Line> lines;
-    std::size_t lineStart = 0;
-    while (lineStart <= characters.size()) {
-        std::size_t i = lineStart;
-        float lineWidth = 0;
-        std::size_t lastBreak = lineStart;  // the end of the line at the last space
-        float widthAtBreak = 0;
-        std::size_t next = characters.size() + 1;
-        while (i < characters.size() && characters[i].codepoint != U'\n') {
-            float advance = advanceOf(characters[i]);
-            bool overflows = wrapWidth_ > 0 && lineWidth + advance > wrapWidth_ && i > lineStart;
-            if (overflows && characters[i].codepoint != U' ') {
-                break;
-            }
-            if (characters[i].codepoint == U' ') {
-                lastBreak = i;
-                widthAtBreak = lineWidth;
-            }
-            lineWidth += advance;
-            ++i;
-        }
-        if (i < characters.size() && characters[i].codepoint == U'\n') {
-            lines.push_back({lineStart, i, lineWidth});
-            next = i + 1;
-        } else if (i >= characters.size()) {
-            lines.push_back({lineStart, i, lineWidth});
-        } else if (lastBreak > lineStart) {
-            lines.push_back({lineStart, lastBreak, widthAtBreak});
-            next = lastBreak + 1;  // the space at the break is dropped
-        } else {
-            lines.push_back({lineStart, i, lineWidth});  // one long word: break between characters
-            next = i;
-        }
-        lineStart = next;
-    }
+    const std::vector<WordWrap::Piece> pieces = piecesOf(characters, *font_);
+    const std::vector<WordWrap::Line> lines = WordWrap::lines(pieces, wrapWidth_);
 
     float widest = 0;
-    for (const Line& line : lines) {
+    for (const WordWrap::Line& line : lines) {
         widest = std::max(widest, line.width);
     }
-    float box = wrapWidth_ > 0 ? wrapWidth_ : widest;
-    float lineHeight = static_cast<float>(font_->lineHeight());
+    const float box = wrapWidth_ > 0 ? wrapWidth_ : widest;
+    const auto lineHeight = static_cast<float>(font_->lineHeight());
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
-        float penX = align_ == Align::Left     ? 0
-                     : align_ == Align::Center ? (box - line.width) / 2
-                                               : box - line.width;
-        float penY = static_cast<float>(l) * lineHeight;
+        const WordWrap::Line& line = lines[l];
+        float penX = lineStart(align_, box, line.width);
+        const float penY = static_cast<float>(l) * lineHeight;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const GlyphFont::Glyph* glyph = font_->find(characters[i].codepoint);
             if (glyph->source.w > 0 && glyph->source.h > 0) {
                 placed_.push_back({characters[i].codepoint, glyph->source, penX, penY, characters[i].color});
             }
-            penX += advanceOf(characters[i]);
+            penX += pieces[i].advance;
         }
     }
     lines_ = static_cast<int>(lines.size());

@@ -2,5 +2,6 @@
 add_library(platform_text STATIC
     platform/text/GlyphFont.cpp
     platform/text/GlyphText.cpp
+    platform/text/WordWrap.cpp
 )
 target_link_libraries(platform_text PUBLIC platform_scene ralvoria_options)

@@ -12,6 +12,7 @@
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SizeFamilies.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void PopupState::addHelp() {
     auto centreY = static_cast<float>(data.HEIGHT()) / 2;
     const resource::Asset* pictures[] = {
         &resource::Resource_lv1::FADE,
-        &resource::SizeFamilies::HELP.at(static_cast<int>(data.SCALE_FACTOR())),
+        &resource::SizeFamilies::HELP.at(util::scaleFactor()),
     };
     for (const resource::Asset* picture : pictures) {
         auto sprite = PictureSprite::make(engine(), *picture, 0, 0);

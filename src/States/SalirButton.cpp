@@ -8,6 +8,7 @@
 #include "src/States/PictureSprite.h"
 #include "src/resource/SizeFamilies.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ LabelButton& SalirButton::addTo(platform::Screen& screen, platform::Engine::Scre
                                 std::function<void()> ownSteps) {
     platform::Engine& engine = screen.engine();
     const GlobalData& data = *GlobalData::GetInstance();
-    std::uint32_t scaleFactor = data.SCALE_FACTOR();
+    const auto scaleFactor = static_cast<std::uint32_t>(util::scaleFactor());
     Picture picture = pictureFor(scaleFactor);
     const resource::Asset& asset = resource::SizeFamilies::SALIR_BTN.at(static_cast<int>(scaleFactor));
 

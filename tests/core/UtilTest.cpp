@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <utility>
 
 #include "platform/app/Random.h"
 #include "src/GlobalData.h"
 #include "src/util/MathUtil.h"
 #include "src/util/randomBetween.h"
+#include "src/util/scaleFactor.h"
 #include "src/util/truncDistance.h"
 
 namespace {
@@ -83,3 +86,14 @@ TEST(TruncDistance, TruncatesTheDistanceTowardZero) {
 }
 
 }  // namespace
+
+TEST_F(UtilTest, ScaleFactorReadsGlobalDataHeldWithinOneToThree) {
+    GlobalData& data = *GlobalData::GetInstance();
+    const std::uint32_t kept = data.SCALE_FACTOR();
+    const std::pair<std::uint32_t, int> cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}, {1000, 3}};
+    for (const auto& [stored, read] : cases) {
+        data.setSCALE_FACTOR(stored);
+        EXPECT_EQ(util::scaleFactor(), read) << stored;
+    }
+    data.setSCALE_FACTOR(kept);
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/MemoryAssets.h"
 #include "src/resource/AssetFetch.h"
 #include "src/resource/LevelsStatePictures.h"
 #include "src/resource/Resource.h"
@@ -215,20 +216,9 @@ TEST(SoundNameTable, InstanceNamesReadBackAsTheirNumber) {
     EXPECT_EQ(SoundNameTable::instanceName("tiro_", 0), "tiro_0");
 }
 
-// A store holding one map.
-class OneMapStore : public platform::AssetStore {
-  public:
-    std::optional<std::span<const std::uint8_t>> find(std::string_view name) const override {
-        if (name != "maps/collision.json") return std::nullopt;
-        return std::span<const std::uint8_t>(map_);
-    }
-
-  private:
-    std::vector<std::uint8_t> map_{'{', '}'};
-};
-
 TEST(AssetFetch, MissingAndUndecodableAssetsAreReportedOnOneLineEach) {
-    const OneMapStore store;
+    platform::testing::MemoryAssets store;
+    store.addText("maps/collision.json", "{}");
     std::ostringstream errors;
     EXPECT_EQ(resource::AssetFetch::text(store, Resource::LEVEL1_COLLISION_JSON, errors), "{}");
     EXPECT_EQ(errors.str(), "");

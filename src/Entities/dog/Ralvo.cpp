@@ -12,6 +12,7 @@
 #include "src/resource/Resource.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/util/randomBetween.h"
+#include "src/util/scaleFactor.h"
 #include "src/util/truncDistance.h"
 
 namespace {
@@ -34,10 +35,7 @@ World::TilePosition randomPlace() {
     return World::RALVO_POSITIONS_LEVEL1.at(static_cast<std::size_t>(util::randomBetween(0, last)));
 }
 
-double scaleFactor() {
-    GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? static_cast<double>(data->SCALE_FACTOR()) : 1.0;
-}
+using util::scaleFactor;
 
 bool isStep(GridStepper::Move move) {
     return move != GridStepper::Move::None && move != GridStepper::Move::Idle;

@@ -6,13 +6,11 @@
 #include "src/Entities/hud/HudPiece.h"
 #include "src/GlobalData.h"
 #include "src/resource/SizeFamilies.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
-int scaleFactor() {
-    GlobalData* data = GlobalData::GetInstance();
-    return data != nullptr ? static_cast<int>(data->SCALE_FACTOR()) : 1;
-}
+using util::scaleFactor;
 
 platform::Engine* runningEngine() {
     GlobalData* data = GlobalData::GetInstance();

@@ -10,6 +10,7 @@
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/resource/SizeFamilies.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ platform::Engine* runningEngine() {
 }  // namespace
 
 Inventario_btn::Inventario_btn(float x, float y) : SheetSprite(x, y) {
-    GlobalData* data = GlobalData::GetInstance();
-    const int scale = data != nullptr ? static_cast<int>(data->SCALE_FACTOR()) : 1;
+    const int scale = util::scaleFactor();
     const int frame = scale == 1 ? 100 : 150;
     loadSheet(LevelTextures::get(resource::SizeFamilies::MOCHILA.at(scale)), frame, frame);
     HudPiece::fixOnScreen(*this);

@@ -11,6 +11,7 @@
 #include "src/items/Mapa.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/SizeFamilies.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ platform::Engine* runningEngine() {
 }  // namespace
 
 Mapa_btn::Mapa_btn(float x, float y) : SheetSprite(x, y) {
-    GlobalData* data = GlobalData::GetInstance();
-    const int scale = data != nullptr ? static_cast<int>(data->SCALE_FACTOR()) : 1;
+    const int scale = util::scaleFactor();
     const int frame = scale == 1 ? 100 : 150;
     loadSheet(LevelTextures::get(resource::SizeFamilies::MAPA_BUTTON.at(scale)), frame, frame);
     HudPiece::fixOnScreen(*this);

@@ -5,13 +5,13 @@
 #include "src/Entities/soldiers/Enemy.h"
 #include "src/GlobalData.h"
 #include "src/resource/Resource.h"
+#include "src/util/scaleFactor.h"
 
 Enemy_area::Enemy_area(float x, float y, Enemy& soldier) : Entity(0, 0, 0, 0, kSide, kSide), target(soldier) {
     loadPicture(resource::Resource::ENEMY_AREA);
     // The test box is the unscaled frame at every scale factor; only the (never seen) picture grows.
     setHitbox(kSide, kSide);
-    const GlobalData* data = GlobalData::GetInstance();
-    const auto drawnScale = static_cast<float>(data != nullptr ? data->SCALE_FACTOR() : 1);
+    const auto drawnScale = static_cast<float>(util::scaleFactor());
     scale = {drawnScale, drawnScale};
     alpha = 0;
     visible = false;

@@ -16,6 +16,7 @@
 #include "src/items/core/Inventory.h"
 #include "src/resource/SizeFamilies.h"
 #include "src/resource/SoundNameTable.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ float alphaFor(int strikes) {
 
 Palo_btn::Palo_btn(float x, float y) : SheetSprite(x, y) {
     GlobalData& data = *GlobalData::GetInstance();
-    const int scaleFactor = static_cast<int>(data.SCALE_FACTOR());
+    const int scaleFactor = util::scaleFactor();
     const int size = scaleFactor == 1 ? 100 : 200;
     loadSheet(LevelTextures::get(resource::SizeFamilies::PALO_BTN.at(scaleFactor)), size, size);
     scrollFactor = {0, 0};

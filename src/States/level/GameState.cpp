@@ -63,6 +63,7 @@
 #include "src/resource/Resource_lv1.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/util/randomBetween.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -462,7 +463,7 @@ void GameState::createControls() {
     GlobalData* data = GlobalData::GetInstance();
     const auto screenW = static_cast<float>(data->WIDTH());
     const auto screenH = static_cast<float>(data->HEIGHT());
-    const auto scale = static_cast<float>(data->SCALE_FACTOR());
+    const auto scale = static_cast<float>(util::scaleFactor());
     controlsGroup_ = &add(std::make_unique<platform::SceneGroup>());
     HudPiece::fixOnScreen(*controlsGroup_);
 
@@ -509,7 +510,7 @@ void GameState::setUpCamera() {
     platform::ViewCamera& camera = engine().camera();
     camera.follow(player_);
     camera.setBounds(levelBounds());
-    camera.setZoom(static_cast<int>(GlobalData::GetInstance()->SCALE_FACTOR()));
+    camera.setZoom(util::scaleFactor());
 }
 
 void GameState::registerSounds() {

@@ -25,6 +25,7 @@
 #include "src/resource/Resource.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ void stopMenuMusic() {
     }
 }
 
-float scaleFactor() {
-    return static_cast<float>(GlobalData::GetInstance()->SCALE_FACTOR());
-}
+using util::scaleFactor;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
 #include "src/resource/Resource.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ MenuFrame::Layout MenuFrame::layoutFor(std::uint32_t scaleFactor) {
 }
 
 MenuFrame::MenuFrame(platform::Screen& screen, bool withBlackBox)
-    : screen_(screen), layout_(layoutFor(GlobalData::GetInstance()->SCALE_FACTOR())) {
+    : screen_(screen), layout_(layoutFor(util::scaleFactor())) {
     addBackground();
     auto width = static_cast<float>(GlobalData::GetInstance()->WIDTH());
     group_ = &screen_.add(std::make_unique<platform::SceneGroup>(width * layout_.p - kGroupLeftShift, 1));
@@ -48,7 +49,7 @@ MenuFrame::MenuFrame(platform::Screen& screen, bool withBlackBox)
 
 void MenuFrame::addBackground() {
     auto background = PictureSprite::make(screen_.engine(), resource::Resource::FINAL_BACK_X1, 0, 0);
-    auto scaleFactor = static_cast<float>(GlobalData::GetInstance()->SCALE_FACTOR());
+    auto scaleFactor = static_cast<float>(util::scaleFactor());
     background->scale = {scaleFactor, scaleFactor};
     screen_.add(std::move(background));
 }

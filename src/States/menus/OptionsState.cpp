@@ -18,6 +18,7 @@
 #include "src/States/menus/ShareButton.h"
 #include "src/resource/Resource.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void OptionsState::addButtons(platform::SceneGroup& group) {
         {&R::ELLIBRO_BTN, screenOf<EllibroState>()},
     }};
     const GlobalData& data = *GlobalData::GetInstance();
-    ButtonLayout layout = layoutFor(data.SCALE_FACTOR(), data.isIOS(), data.isAndroid());
+    ButtonLayout layout = layoutFor(util::scaleFactor(), data.isIOS(), data.isAndroid());
     for (int i = 0; i < kButtonCount; ++i) {
         const MenuEntry& entry = entries[static_cast<std::size_t>(i)];
         auto button = std::make_unique<LabelButton>(engine().pointer(), 0, 0,

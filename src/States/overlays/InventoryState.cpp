@@ -26,6 +26,7 @@
 #include "src/resource/SizeFamilies.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ const SlotLayout& slotLayout(int scaleFactor) {
     return kSlotLayouts.at(static_cast<std::size_t>(std::clamp(scaleFactor, 1, 3) - 1));
 }
 
-int scaleFactor() {
-    return static_cast<int>(GlobalData::GetInstance()->SCALE_FACTOR());
-}
+using util::scaleFactor;
 
 float screenWidth() {
     return static_cast<float>(GlobalData::GetInstance()->WIDTH());

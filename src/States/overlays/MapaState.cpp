@@ -15,6 +15,7 @@
 #include "src/resource/Resource.h"
 #include "src/resource/SizeFamilies.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void MapaState::create() {
 }
 
 void MapaState::addMap() {
-    const auto scaleFactor = static_cast<int>(GlobalData::GetInstance()->SCALE_FACTOR());
+    const auto scaleFactor = util::scaleFactor();
     auto map = PictureSprite::make(engine(), resource::SizeFamilies::MAPA_TOWN.at(scaleFactor), 0, 0);
     OverlayPieces::fixOnScreen(*map);
     map->scale = {multiplicador, multiplicador};

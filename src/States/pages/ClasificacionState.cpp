@@ -1,6 +1,5 @@
 #include "src/States/pages/ClasificacionState.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/scene/Engine.h"
@@ -21,6 +20,7 @@
 #include "src/States/menus/ShareButton.h"
 #include "src/World.h"
 #include "src/resource/Resource.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ struct RowLayout {
     float step;
 };
 
-std::uint32_t scaleFactor() {
-    return std::clamp<std::uint32_t>(GlobalData::GetInstance()->SCALE_FACTOR(), 1, 3);
-}
+using util::scaleFactor;
 
 Spot chestSpot() {
     switch (scaleFactor()) {

@@ -1,6 +1,5 @@
 #include "src/States/pages/CreditosState.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/scene/Engine.h"
@@ -16,6 +15,7 @@
 #include "src/States/SalirButton.h"
 #include "src/States/menus/ShareButton.h"
 #include "src/World.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -37,9 +37,7 @@ struct LineLayout {
     float scale;
 };
 
-std::uint32_t scaleFactor() {
-    return std::clamp<std::uint32_t>(GlobalData::GetInstance()->SCALE_FACTOR(), 1, 3);
-}
+using util::scaleFactor;
 
 LineLayout lineLayout() {
     switch (scaleFactor()) {

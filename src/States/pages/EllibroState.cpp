@@ -1,6 +1,5 @@
 #include "src/States/pages/EllibroState.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/app/BuildSettings.h"
@@ -19,6 +18,7 @@
 #include "src/States/SalirButton.h"
 #include "src/States/menus/ShareButton.h"
 #include "src/resource/Resource.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -36,9 +36,7 @@ struct Spot {
     float scale;
 };
 
-std::uint32_t scaleFactor() {
-    return std::clamp<std::uint32_t>(GlobalData::GetInstance()->SCALE_FACTOR(), 1, 3);
-}
+using util::scaleFactor;
 
 Spot bookSpot() {
     switch (scaleFactor()) {

@@ -16,6 +16,7 @@
 #include "src/States/SalirButton.h"
 #include "src/States/menus/ShareButton.h"
 #include "src/resource/SizeFamilies.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void HistoriaState::create() {
 
 void HistoriaState::addChapters() {
     const GlobalData& data = *GlobalData::GetInstance();
-    auto scaleFactor = static_cast<int>(data.SCALE_FACTOR());
+    auto scaleFactor = util::scaleFactor();
     auto centre = static_cast<float>(data.WIDTH()) / 2;
     // Chapter 1 is added last, so it lies on top and each fade uncovers the next chapter.
     for (int chapter = kChapters; chapter >= 1; --chapter) {

@@ -18,6 +18,7 @@
 #include "src/World.h"
 #include "src/resource/Resource.h"
 #include "src/resource/SoundNameTable.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ FinalPopupState::FinalPopupState() = default;
 FinalPopupState::~FinalPopupState() = default;
 
 float FinalPopupState::targetScale() {
-    auto scale = static_cast<float>(GlobalData::GetInstance()->SCALE_FACTOR());
+    auto scale = static_cast<float>(util::scaleFactor());
     return World::getDeviceDetails().device == "iphone5" ? scale / kIphone5Shrink : scale;
 }
 

@@ -28,6 +28,7 @@
 #include "src/resource/SizeFamilies.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ ScoreOffsets scoreOffsetsFor(std::uint32_t scaleFactor) {
     }
 }
 
-std::uint32_t scaleFactor() {
-    return GlobalData::GetInstance()->SCALE_FACTOR();
-}
+using util::scaleFactor;
 
 int sizeIndex() {
     return static_cast<int>(scaleFactor());

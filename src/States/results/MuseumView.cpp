@@ -22,6 +22,7 @@
 #include "src/resource/SizeFamilies.h"
 #include "src/resource/SoundNameTable.h"
 #include "src/ui/LabelButton.h"
+#include "src/util/scaleFactor.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ TextPlace textPlaceFor(std::uint32_t scaleFactor) {
     }
 }
 
-std::uint32_t scaleFactor() {
-    return GlobalData::GetInstance()->SCALE_FACTOR();
-}
+using util::scaleFactor;
 
 float targetScale() {
     return scaleFactor() == 1 ? static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO()) : 1.0f;

@@ -37,17 +37,7 @@ class Musketeers : public ReactionsLevel {
         return soldier;
     }
     // The last start of a musket shot.
-    const platform::FakePlayback* lastShot() const {
-        auto bytes = rig.assets.find(resource::Resource::MOSQUETON.packName);
-        const std::string source(bytes->begin(), bytes->end());
-        const platform::FakePlayback* shot = nullptr;
-        for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
-            if (rig.audio.playback(i).source == source) {
-                shot = &rig.audio.playback(i);
-            }
-        }
-        return shot;
-    }
+    const platform::FakePlayback* lastShot() const { return rig.lastPlayback(resource::Resource::MOSQUETON); }
 
     sortedGroup& watched;
     Spanish_fire& musketeer;

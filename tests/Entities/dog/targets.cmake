@@ -1,5 +1,3 @@
 ralvoria_test(dog_tests
-    SOURCES tests/States/level/LevelRig.cpp
-            tests/Entities/dog/RalvoTest.cpp
-    LIBS ralvoria_level ralvoria_screens platform_assets platform_testing platform_testing_audio
-         platform_testing_services)
+    SOURCES tests/Entities/dog/RalvoTest.cpp
+    LIBS level_rig)

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
-#include "platform/assets/AssetStore.h"
+#include "platform/testing/MemoryAssets.h"
 #include "platform/video/TextureCache.h"
 #include "platform/testing/RecordingRenderer.h"
 #include "src/Entities/grid/CollisionMap.h"
@@ -196,28 +195,16 @@ TEST(CollisionMapTest, TextRowsWithAPieceThatIsNoNumberAreRefused) {
     }
 }
 
-// Assets held in memory by pack name.
-class MemoryAssets : public platform::AssetStore {
-  public:
-    std::optional<std::span<const std::uint8_t>> find(std::string_view name) const override {
-        auto found = files.find(std::string(name));
-        if (found == files.end()) return std::nullopt;
-        return std::span<const std::uint8_t>(found->second);
-    }
-    std::map<std::string, std::vector<std::uint8_t>> files;
-};
-
 std::vector<std::uint8_t> repoFile(const std::string& path) {
     std::ifstream in(std::string(RALVORIA_SOURCE_DIR) + "/" + path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(CollisionMapTest, ReadsTheEmbeddedMapsAndNamesAMissingOne) {
-    MemoryAssets assets;
+    platform::testing::MemoryAssets assets;
     platform::RecordingRenderer renderer;
     platform::TextureCache textures(assets, renderer);
-    assets.files[std::string(resource::Resource::LEVEL1_COLLISION_JSON.packName)] =
-        repoFile("assets/collision.json");
+    assets.add(resource::Resource::LEVEL1_COLLISION_JSON.packName, repoFile("assets/collision.json"));
 
     CollisionMap map;
     auto walls = map.readAsset(assets, textures, resource::Resource::LEVEL1_COLLISION_JSON);

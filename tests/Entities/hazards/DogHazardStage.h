@@ -31,7 +31,7 @@ class DogHazardStage : public playertest::PlayerStage {
         PlayerStage::SetUp();
         using resource::Resource;
         auto picture = [this](const resource::Asset& asset, int width, int height) {
-            rig.assets.files[std::string(asset.packName)] = playertest::pngHeader(width, height);
+            rig.assets.addPicture(asset.packName, width, height);
         };
         picture(Resource::RALVO, 6 * 35, 3 * 34);
         picture(Resource::BRITISH_RALVO, 4 * 55, 4 * 72);
@@ -41,8 +41,7 @@ class DogHazardStage : public playertest::PlayerStage {
         picture(Resource::RATA_V, 8 * 32, 41);
         for (const resource::Asset* sound : {&Resource::LADRIDO, &Resource::WATER, &Resource::GRUNIDO,
                                              &Resource::RATA_SQUEAK, &Resource::RATA_DIE}) {
-            rig.assets.files[std::string(sound->packName)] =
-                std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+            rig.assets.addText(sound->packName, sound->constant);
         }
     }
 
@@ -100,13 +99,7 @@ class DogHazardStage : public playertest::PlayerStage {
 
     // The playback of the sound of that constant, started last; null when it never played.
     const platform::FakePlayback* lastPlayOf(const resource::Asset& sound) const {
-        const platform::FakePlayback* found = nullptr;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).source == sound.constant) {
-                found = &audio.playback(i);
-            }
-        }
-        return found;
+        return rig.audio.lastPlaybackOf(sound.constant);
     }
 
   private:

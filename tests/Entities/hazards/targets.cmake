@@ -1,6 +1,4 @@
 ralvoria_test(hazards_tests
-    SOURCES tests/States/level/LevelRig.cpp
-            tests/Entities/hazards/HazardsTest.cpp
+    SOURCES tests/Entities/hazards/HazardsTest.cpp
             tests/Entities/hazards/DogHazardsInLevelTest.cpp
-    LIBS ralvoria_level ralvoria_screens platform_assets platform_testing platform_testing_audio
-         platform_testing_services)
+    LIBS level_rig)

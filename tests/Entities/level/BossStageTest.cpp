@@ -40,7 +40,7 @@ const std::string kArenaMap(resource::Resource_lv1::LEVEL1_COLLISION_JSON_FINAL.
 // The level with a small arena map whose one wall stands at tile (3, 4).
 class BossStageTest : public ::testing::Test {
   protected:
-    BossStageTest() { rig.assets.replace(kArenaMap, fixtureMap(8, 8, {{3, 4}})); }
+    BossStageTest() { rig.assets.addText(kArenaMap, fixtureMap(8, 8, {{3, 4}})); }
 
     // Every soldier gone: the next frame opens the boss stage.
     void lastSoldierGone() {

@@ -26,9 +26,9 @@ inline int plays(const level_test::LevelRig& rig, const resource::Asset& sound) 
 class ReactionsLevel : public ::testing::Test {
   protected:
     ReactionsLevel() {
-        rig.assets.replace(std::string(resource::Resource::LEVEL1_COLLISION_JSON.packName),
+        rig.assets.addText(resource::Resource::LEVEL1_COLLISION_JSON.packName,
                            level_test::fixtureMap(64, 64, {}));
-        rig.assets.replace(std::string(resource::Resource_lv1::LEVEL1_COLLISION_JSON_FINAL.packName),
+        rig.assets.addText(resource::Resource_lv1::LEVEL1_COLLISION_JSON_FINAL.packName,
                            level_test::fixtureMap(8, 8, {{3, 4}}));
         level = &rig.enterAndCloseHelp();
         level->sGroup().forEachMember([](platform::SceneObject& member) {

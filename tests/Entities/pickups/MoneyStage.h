@@ -6,19 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/ClockTimerScheduler.h"
 #include "platform/scene/Engine.h"
-#include "platform/app/Lifecycle.h"
-#include "platform/app/MainThreadQueue.h"
-#include "platform/time/ManualClock.h"
-#include "platform/app/Random.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
-#include "platform/app/Services.h"
-#include "platform/testing/FakeAudioOutput.h"
-#include "platform/testing/FakeFontRasterizer.h"
-#include "platform/testing/RecordingGameBackend.h"
-#include "platform/testing/RecordingRenderer.h"
+#include "platform/testing/TestServices.h"
 #include "src/Entities/player/Bruno.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
@@ -27,8 +18,6 @@
 #include "src/resource/Asset.h"
 #include "src/resource/Resource.h"
 #include "src/resource/Resource_lv1.h"
-#include "tests/platform/scene/EngineRig.h"
-#include "tests/Entities/player/PlayerStage.h"
 
 namespace money_test {
 
@@ -38,8 +27,10 @@ constexpr double kFrame = 1.0 / 60;
 // pictures they load, their sounds (each sound's bytes are its constant's name, so a playback tells
 // which one played) and a player whose 20 x 20 box the test moves around. The player is not
 // updated; the objects under test are members of the one screen pushed.
-class MoneyStage : public ::testing::Test {
+class MoneyStage : public ::testing::Test, protected platform::testing::TestServices {
   protected:
+    MoneyStage() : TestServices({.seed = 5}) {}
+
     void SetUp() override {
         using resource::Resource;
         using resource::Resource_lv1;
@@ -47,16 +38,15 @@ class MoneyStage : public ::testing::Test {
              {&Resource::COIN, &Resource_lv1::LEVEL1_COFRE, &Resource_lv1::LEVEL1_JARRON,
               &Resource_lv1::LEVEL1_SABLE, &Resource_lv1::LEVEL1_BOTELLA, &Resource_lv1::LEVEL1_HACHA,
               &Resource_lv1::LEVEL1_RELOJ, &Resource_lv1::LEVEL1_ESPADIN, &Resource_lv1::LEVEL1_PISTOLON}) {
-            assets.files[std::string(picture->packName)] = playertest::pngHeader(5 * 55, 42);
+            assets.addPicture(picture->packName, 5 * 55, 42);
         }
-        assets.files[std::string(Resource_lv1::BARRIL_MAPA.packName)] = playertest::pngHeader(8 * 91, 72);
-        assets.files[std::string(Resource_lv1::BARRIL_LLAVES.packName)] = playertest::pngHeader(9 * 91, 72);
-        assets.files[std::string(Resource_lv1::BARRIL_FULANO.packName)] = playertest::pngHeader(9 * 69, 72);
-        assets.files[std::string(Resource::ASUSTADO.packName)] = playertest::pngHeader(2 * 32, 44);
+        assets.addPicture(Resource_lv1::BARRIL_MAPA.packName, 8 * 91, 72);
+        assets.addPicture(Resource_lv1::BARRIL_LLAVES.packName, 9 * 91, 72);
+        assets.addPicture(Resource_lv1::BARRIL_FULANO.packName, 9 * 69, 72);
+        assets.addPicture(Resource::ASUSTADO.packName, 2 * 32, 44);
         for (const resource::Asset* sound : {&Resource::COIN_GET, &Resource::TOGGLE_ITEM, &Resource::BLOP,
                                              &Resource::EEEEH, &Resource::HIT_BRUNO, &Resource::DEAD_BRUNO}) {
-            assets.files[std::string(sound->packName)] =
-                std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+            assets.addText(sound->packName, sound->constant);
         }
         GlobalData& data = *GlobalData::CreateInstance();
         data.useEngine(engine);
@@ -95,26 +85,9 @@ class MoneyStage : public ::testing::Test {
         }
     }
     int plays(const resource::Asset& sound) const {
-        int count = 0;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            count += audio.playback(i).source == sound.constant ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(audio.playbacksOf(sound.constant).size());
     }
 
-    platform::testing::MapAssets assets;
-    platform::testing::QuietServices quiet;
-    platform::FakeAudioOutput audio;
-    platform::testing::RecordingGameBackend backend;
-    platform::ManualClock clock;
-    platform::ClockTimerScheduler clockTimers{clock};
-    platform::FakeFontRasterizer fonts;
-    platform::Lifecycle lifecycle;
-    platform::MainThreadQueue mainThread;
-    platform::Random random{5};
-    platform::RecordingRenderer renderer;
-    platform::Services services{assets, audio,      clock, clockTimers, quiet,    fonts, backend, lifecycle,
-                                quiet,  mainThread, quiet, random,      renderer, quiet, quiet,   quiet};
     platform::Engine engine{services, {}, {}};
     std::unique_ptr<Bruno> player;
     platform::Screen* scene = nullptr;

@@ -31,10 +31,9 @@ class PlayerInLevelTest : public PlayerStage {
   protected:
     void SetUp() override {
         PlayerStage::SetUp();
-        rig.assets.files[std::string(Resource::LEVEL1_FULL.packName)] = pngHeader(2048, 2048);
+        rig.assets.addPicture(Resource::LEVEL1_FULL.packName, 2048, 2048);
         const std::string map = townWithOneWall();
-        rig.assets.files[std::string(Resource::LEVEL1_COLLISION_JSON.packName)] =
-            std::vector<std::uint8_t>(map.begin(), map.end());
+        rig.assets.addText(Resource::LEVEL1_COLLISION_JSON.packName, map);
         auto made = std::make_unique<GameState>();
         level = made.get();
         rig.engine.screens().push(std::move(made));

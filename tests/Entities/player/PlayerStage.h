@@ -34,25 +34,12 @@ namespace playertest {
 
 constexpr double kFrame = 1.0 / 60;
 
-// The first bytes of a PNG of the given size: enough for the recording renderer to make a texture.
-inline std::vector<std::uint8_t> pngHeader(int width, int height) {
-    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    for (int value : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<std::uint8_t>((static_cast<unsigned>(value) >> shift) & 0xFF));
-        }
-    }
-    bytes.resize(24 + 9, 0);
-    return bytes;
-}
-
 // The player's and the stick's pictures and sounds; each sound's bytes are its constant's name, so
 // the fake output's playbacks tell which one played.
-inline void addPlayerAssets(platform::testing::MapAssets& assets) {
+inline void addPlayerAssets(platform::testing::MemoryAssets& assets) {
     using resource::Resource;
     auto picture = [&](const resource::Asset& asset, int width, int height) {
-        assets.files[std::string(asset.packName)] = pngHeader(width, height);
+        assets.addPicture(asset.packName, width, height);
     };
     picture(Resource::PLAYER, 5 * 32, 4 * 44);
     picture(Resource::PLAYER_MANCO, 5 * 32, 4 * 44);
@@ -65,8 +52,7 @@ inline void addPlayerAssets(platform::testing::MapAssets& assets) {
     picture(Resource::KNOB, 60, 60);
     for (const resource::Asset* sound :
          {&Resource::HIT_BRUNO, &Resource::DEAD_BRUNO, &Resource::TOGGLE_ITEM, &Resource::GOLPE_AIRE}) {
-        assets.files[std::string(sound->packName)] =
-            std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+        assets.addText(sound->packName, sound->constant);
     }
 }
 
@@ -151,7 +137,7 @@ class PlayerStage : public ::testing::Test {
         data.setWIDTH(800);
         data.setHEIGHT(480);
         data.setGAMESTATE(nullptr);
-        kovl::SoundManager::attachOutput(audio, rig.clockTimers, [this] { return rig.random.uniform(); });
+        kovl::SoundManager::attachOutput(rig.audio, rig.clockTimers, [this] { return rig.random.uniform(); });
         items::Inventory::getInstance().clear();
         joystick = std::make_unique<Controller>();
         World::JOYSTICK = joystick.get();
@@ -194,17 +180,13 @@ class PlayerStage : public ::testing::Test {
     }
     // How many times the sound of that constant started.
     int plays(const resource::Asset& sound) const {
-        int count = 0;
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            count += audio.playback(i).source == sound.constant ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(rig.audio.playbacksOf(sound.constant).size());
     }
     // Every sound playing reaches its end, so sounds registered without overlap can start again.
     void endSounds() {
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).playing()) {
-                audio.end(i);
+        for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
+            if (rig.audio.playback(i).playing()) {
+                rig.audio.end(i);
             }
         }
     }
@@ -223,7 +205,6 @@ class PlayerStage : public ::testing::Test {
     }
 
     platform::testing::EngineRig rig;
-    platform::FakeAudioOutput audio;
     std::unique_ptr<Controller> joystick;
     StickScene* scene = nullptr;
 };

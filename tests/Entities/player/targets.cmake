@@ -3,4 +3,4 @@ ralvoria_test(player_tests
         tests/Entities/player/BrunoTest.cpp
         tests/Entities/player/FacingTest.cpp
         tests/Entities/player/PlayerInLevelTest.cpp
-    LIBS ralvoria_level platform_testing platform_testing_audio)
+    LIBS ralvoria_level platform_testing platform_testing_audio platform_testing_services)

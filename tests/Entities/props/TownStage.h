@@ -35,12 +35,11 @@ class TownStage : public money_test::MoneyStage {
             {&Resource_lv1::REHENES_ALMACEN, {13 * 55, 63}},
         };
         for (const auto& [picture, size] : pictures) {
-            assets.files[std::string(picture->packName)] = playertest::pngHeader(size.first, size.second);
+            assets.addPicture(picture->packName, size.first, size.second);
         }
         for (const resource::Asset* sound :
              {&Resource::MAGIC, &Resource::OPEN_DOOR, &Resource::CANYON, &Resource::CARRO_CRASH}) {
-            assets.files[std::string(sound->packName)] =
-                std::vector<std::uint8_t>(sound->constant.begin(), sound->constant.end());
+            assets.addText(sound->packName, sound->constant);
         }
         GlobalData::GetInstance()->setWIDTH(800);
         level_.emplace(*scene);
@@ -81,12 +80,7 @@ class TownStage : public money_test::MoneyStage {
     }
     // The playback of the n-th start of that sound.
     const platform::FakePlayback& playbackOf(const resource::Asset& sound, int n = 0) const {
-        for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-            if (audio.playback(i).source == sound.constant && n-- == 0) {
-                return audio.playback(i);
-            }
-        }
-        throw std::out_of_range("no such playback");
+        return *audio.playbacksOf(sound.constant).at(static_cast<std::size_t>(n));
     }
 
   private:

@@ -18,12 +18,11 @@ class LevelStage : public ::testing::Test {
   protected:
     void SetUp() override {
         using resource::Resource;
-        rig.assets.replace(std::string(Resource::LEVEL1_COLLISION_JSON.packName),
-                           level_test::fixtureMap(64, 64, {}));
+        rig.assets.addText(Resource::LEVEL1_COLLISION_JSON.packName, level_test::fixtureMap(64, 64, {}));
         for (const resource::Asset* sound :
              {&Resource::BULLY1_RISA, &Resource::BULLY_HURT, &Resource::HIT_ENEMY, &Resource::MUSIC,
               &Resource::LEVEL_UP, &Resource::HIT_BRUNO}) {
-            rig.assets.replace(std::string(sound->packName), std::string(sound->constant));
+            rig.assets.addText(sound->packName, sound->constant);
         }
         level = &rig.enterAndCloseHelp();
         player = rig.data->PLAYER();
@@ -32,11 +31,7 @@ class LevelStage : public ::testing::Test {
     }
 
     int plays(const resource::Asset& sound) const {
-        int count = 0;
-        for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
-            count += rig.audio.playback(i).source == sound.constant ? 1 : 0;
-        }
-        return count;
+        return static_cast<int>(rig.audio.playbacksOf(sound.constant).size());
     }
     // The playing sounds of that constant reach their end, so a sound registered without overlap can
     // start again. (The level's looped ambience is left alone: its end would start it over.)

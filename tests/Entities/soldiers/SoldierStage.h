@@ -46,10 +46,9 @@ class SoldierStage : public playertest::PlayerStage {
     void SetUp() override {
         PlayerStage::SetUp();
         using resource::Resource;
-        rig.assets.files[std::string(Resource::BRITISH.packName)] = playertest::pngHeader(8 * 32, 2 * 44);
-        rig.assets.files[std::string(Resource::ENEMY_AREA.packName)] = playertest::pngHeader(250, 250);
-        rig.assets.files[std::string(Resource::HIT_ENEMY.packName)] = std::vector<std::uint8_t>(
-            Resource::HIT_ENEMY.constant.begin(), Resource::HIT_ENEMY.constant.end());
+        rig.assets.addPicture(Resource::BRITISH.packName, 8 * 32, 2 * 44);
+        rig.assets.addPicture(Resource::ENEMY_AREA.packName, 250, 250);
+        rig.assets.addText(Resource::HIT_ENEMY.packName, Resource::HIT_ENEMY.constant);
         World::TOTAL_ENEMIES = 15;
     }
 

@@ -314,7 +314,7 @@ TEST(LevelEnd, DisposalDropsTheControlsListenersAndTheFreedLevelLeavesNoHolders)
 
 TEST(LevelBuild, AnUnreadableTownMapBuildsTheLevelWithoutWalls) {
     LevelRig rig;
-    rig.assets.replace(std::string(resource::Resource::LEVEL1_COLLISION_JSON.packName), "{\"layers\": 7");
+    rig.assets.addText(resource::Resource::LEVEL1_COLLISION_JSON.packName, "{\"layers\": 7");
     GameState& level = rig.enterLevel();
     EXPECT_EQ(level.collision_map(), nullptr);
     rig.frames(3);

@@ -127,7 +127,7 @@ TEST(LevelFrame, DrivingTheJoystickEndsTheStickStance) {
 
 TEST(LevelFrame, ThePlayerStopsAtAWallOfTheMap) {
     LevelRig rig;
-    rig.assets.replace(kTownMap, fixtureMap(40, 44, {{31, 39}, {31, 40}, {31, 41}}));
+    rig.assets.addText(kTownMap, fixtureMap(40, 44, {{31, 39}, {31, 40}, {31, 41}}));
     level_test::leaveTheDogOut(rig.enterAndCloseHelp());
     Bruno& player = *rig.data->PLAYER();
     holdJoystick(rig, 25, 0);
@@ -147,7 +147,7 @@ class CollisionGuard : public ::testing::Test {
 
     static Run walkIntoCoin(int failUpToFrame) {
         LevelRig rig;
-        rig.assets.replace(kTownMap, fixtureMap(64, 64, {}));
+        rig.assets.addText(kTownMap, fixtureMap(64, 64, {}));
         GameState& level = rig.enterAndCloseHelp();
         Bruno& player = *rig.data->PLAYER();
         auto coin =

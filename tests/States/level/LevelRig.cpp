@@ -57,13 +57,12 @@ platform::Engine::Config configFor(LevelRig::Size size) {
 }  // namespace
 
 LevelRig::LevelRig(Size size)
-    : renderer(size.width, size.height),
-      services{assets, audio,      clock, clockTimers, quiet,    fonts, backend, lifecycle,
-               quiet,  mainThread, quiet, random,      renderer, quiet, quiet,   quiet},
+    : TestServices(
+          {.screenWidth = size.width, .screenHeight = size.height, .seed = 11, .assetsUnder = &pack}),
       engine(services, configFor(size), {}),
       data(GlobalData::CreateInstance()) {
     data->useRandom(random);
-    data->useDevice(quiet);
+    data->useDevice(device);
     data->useEngine(engine);
     data->setWIDTH(static_cast<std::uint32_t>(size.width));
     data->setHEIGHT(static_cast<std::uint32_t>(size.height));
@@ -138,19 +137,17 @@ int LevelRig::plays(const resource::Asset& sound) const {
     return static_cast<int>(playbacksOf(sound).size());
 }
 
+const platform::FakePlayback* LevelRig::lastPlayback(const resource::Asset& sound) const {
+    const auto playbacks = playbacksOf(sound);
+    return playbacks.empty() ? nullptr : playbacks.back();
+}
+
 std::vector<const platform::FakePlayback*> LevelRig::playbacksOf(const resource::Asset& sound) const {
-    std::vector<const platform::FakePlayback*> found;
     auto bytes = assets.find(sound.packName);
     if (!bytes) {
-        return found;
+        return {};
     }
-    const std::string source(bytes->begin(), bytes->end());
-    for (std::size_t i = 0; i < audio.playbackCount(); ++i) {
-        if (audio.playback(i).source == source) {
-            found.push_back(&audio.playback(i));
-        }
-    }
-    return found;
+    return audio.playbacksOf(std::string(bytes->begin(), bytes->end()));
 }
 
 }  // namespace level_test

@@ -1,31 +1,21 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/app/Lifecycle.h"
-#include "platform/app/MainThreadQueue.h"
-#include "platform/app/Random.h"
-#include "platform/app/Services.h"
 #include "platform/assets/EmbeddedAssetStore.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/TouchEvent.h"
-#include "platform/testing/FakeAudioOutput.h"
-#include "platform/testing/FakeFontRasterizer.h"
-#include "platform/testing/RecordingGameBackend.h"
-#include "platform/testing/RecordingRenderer.h"
-#include "platform/time/ClockTimerScheduler.h"
-#include "platform/time/ManualClock.h"
+#include "platform/testing/FakePlayback.h"
+#include "platform/testing/TestServices.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/World.h"
 #include "src/items/core/Inventory.h"
 #include "src/resource/Asset.h"
-#include "tests/platform/scene/EngineRig.h"
 
 class GameState;
 
@@ -34,24 +24,6 @@ class GlyphText;
 }
 
 namespace level_test {
-
-// The game's embedded assets, with some entries replaced by fixtures (a small town map).
-class FixtureAssets : public platform::AssetStore {
-  public:
-    std::optional<std::span<const std::uint8_t>> find(std::string_view name) const override {
-        auto fixture = fixtures.find(std::string(name));
-        if (fixture != fixtures.end()) {
-            return std::span<const std::uint8_t>(fixture->second);
-        }
-        return pack.find(name);
-    }
-    void replace(const std::string& name, const std::string& text) {
-        fixtures[name] = std::vector<std::uint8_t>(text.begin(), text.end());
-    }
-
-    platform::EmbeddedAssetStore pack;
-    std::map<std::string, std::vector<std::uint8_t>> fixtures;
-};
 
 // A Tiled map of width x height free tiles of 32 pixels with walls at the given tiles.
 std::string fixtureMap(int width, int height, const std::vector<std::pair<int, int>>& walls);
@@ -68,16 +40,22 @@ HudCounters hudCounters(GameState& level);
 // with a pop-up, which would freeze the level in the middle of the walk.
 void leaveTheDogOut(GameState& level);
 
-// The headless platform with the game's shared state set up as Main leaves it: an engine of the
-// given size on the recording renderer, the sound library on a fake output, GlobalData pointing at
-// them, counters and inventory cleared.
 struct RigSize {
     int width = 800;
     int height = 480;
     int scaleFactor = 1;
 };
 
-struct LevelRig {
+// The game's embedded assets, made before the services that read through them.
+struct EmbeddedPack {
+    platform::EmbeddedAssetStore pack;
+};
+
+// The headless platform with the game's shared state set up as Main leaves it: an engine of the
+// given size on the test doubles, the embedded assets under the ones a test puts in memory (a small
+// town map), the sound library on a fake output, GlobalData pointing at them, counters and
+// inventory cleared.
+struct LevelRig : EmbeddedPack, platform::testing::TestServices {
     using Size = RigSize;
     explicit LevelRig(Size size = {});
     ~LevelRig();
@@ -103,20 +81,9 @@ struct LevelRig {
     bool playing(const resource::Asset& sound) const;
     // How many times the asset's sound started since the rig was made.
     int plays(const resource::Asset& sound) const;
+    // The playback of the asset's sound that started last; null when it never played.
+    const platform::FakePlayback* lastPlayback(const resource::Asset& sound) const;
 
-    FixtureAssets assets;
-    platform::testing::QuietServices quiet;
-    // Keeps the analytics events and the score posts.
-    platform::testing::RecordingGameBackend backend;
-    platform::FakeAudioOutput audio;
-    platform::ManualClock clock;
-    platform::ClockTimerScheduler clockTimers{clock};
-    platform::FakeFontRasterizer fonts;
-    platform::Lifecycle lifecycle;
-    platform::MainThreadQueue mainThread;
-    platform::Random random{11};
-    platform::RecordingRenderer renderer;
-    platform::Services services;
     platform::Engine engine;
     GlobalData* data;
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using frontend_test::FakeTextField;
+using platform::testing::FakeTextField;
 using frontend_test::FrontendRig;
 using kovl::SoundManager;
 

@@ -26,7 +26,6 @@
 
 namespace {
 
-using overlays_test::NamedDevice;
 using overlays_test::OverlayStage;
 using overlays_test::own;
 
@@ -147,8 +146,8 @@ TEST(Bag, LaysTheObjectsOutInTheSlotGridOfTheScreensSize) {
         {{1920, 1080, 3}, "", {60, 150}, {276, 246}, 6, {252, 192}, {5.5f, 3.1f}, 3, {75, 75}, 1845, 1.2f},
     };
     for (const Case& c : cases) {
-        NamedDevice device;
-        device.name = c.systemName;
+        platform::testing::FakeDeviceQuery device;
+        device.systemNameText = c.systemName;
         OverlayStage stage(c.size);
         stage.rig.data->useDevice(device);
         InventoryState& bag = stage.open<InventoryState>();
@@ -200,7 +199,7 @@ TEST(Bag, OpeningFreezesTheViewAndTheSoundsAndClosingGivesThemBack) {
     platform::ViewCamera& camera = stage.rig.engine.camera();
     const platform::Point scroll = camera.scroll();
     ASSERT_NE(scroll.x, 0) << "the camera follows the player into the town";
-    const platform::FakePlayback& ambience = *stage.lastPlayback(resource::Resource::AMBIENTE_FX);
+    const platform::FakePlayback& ambience = *stage.rig.lastPlayback(resource::Resource::AMBIENTE_FX);
     const double ambienceVolume = ambience.volume;
     ASSERT_GT(ambienceVolume, 0);
 
@@ -260,7 +259,7 @@ TEST(Bag, TheMapsRemarkEnablesTheMapButtonWhichThenOpensTheMapOverTheBag) {
     EXPECT_FALSE(World::JOYSTICK->enabled) << "only the map button";
     EXPECT_TRUE(stage.onTop<InventoryState>()) << "the remark's tap opens nothing";
 
-    const platform::FakePlayback& ambience = *stage.lastPlayback(resource::Resource::AMBIENTE_FX);
+    const platform::FakePlayback& ambience = *stage.rig.lastPlayback(resource::Resource::AMBIENTE_FX);
     stage.tapAt(World::MAPA->x + 50, World::MAPA->y + 50);
     ASSERT_TRUE(stage.onTop<MapaState>());
     EXPECT_GT(ambience.volume, 0) << "the map unmutes what the bag muted";

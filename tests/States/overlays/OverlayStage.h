@@ -27,12 +27,6 @@ namespace overlays_test {
 using level_test::LevelRig;
 using Phase = platform::TouchEvent::Phase;
 
-// A device whose system name the test chooses (the last word names the model, as "iPhone5,1").
-struct NamedDevice : platform::testing::QuietServices {
-    std::string name;
-    std::string systemName() const override { return name; }
-};
-
 // A running level at one screen size, its help picture closed, with the remark font of the bag.
 struct OverlayStage {
     explicit OverlayStage(LevelRig::Size size = {}) : rig(size), level(rig.enterAndCloseHelp()) {
@@ -65,17 +59,6 @@ struct OverlayStage {
 
     // How many times the asset's sound started.
     int plays(const resource::Asset& sound) const { return rig.plays(sound); }
-    // The last playback of the asset's sound; null when it never played.
-    const platform::FakePlayback* lastPlayback(const resource::Asset& sound) const {
-        auto bytes = rig.assets.find(sound.packName);
-        const platform::FakePlayback* last = nullptr;
-        for (std::size_t i = 0; bytes && i < rig.audio.playbackCount(); ++i) {
-            if (rig.audio.playback(i).source == std::string(bytes->begin(), bytes->end())) {
-                last = &rig.audio.playback(i);
-            }
-        }
-        return last;
-    }
     // Every playback of the asset's sound reaches its end, so a sound that does not overlap can
     // start again.
     void endSound(const resource::Asset& sound) {

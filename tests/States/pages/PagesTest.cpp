@@ -18,11 +18,11 @@
 #include "src/States/menus/OptionsState.h"
 #include "src/States/pages/OutlinedText.h"
 #include "src/World.h"
-#include "tests/States/pages/FrontRig.h"
+#include "tests/States/pages/ScreenRig.h"
 
 namespace {
 
-using frontend2::FrontRig;
+using pages_test::ScreenRig;
 using Phase = platform::TouchEvent::Phase;
 
 std::u32string utf32(const std::string& text) {
@@ -64,7 +64,7 @@ void PrintTo(const MenuPageCase& c, std::ostream* out) {
 class MenuPage : public ::testing::TestWithParam<MenuPageCase> {};
 
 TEST_P(MenuPage, SharesTheProductAndLeavesForTheMenuAtOnce) {
-    FrontRig rig(1136, 640, 2);
+    ScreenRig rig(1136, 640, 2);
     rig.engine.screens().push(GetParam().make());
     rig.run(0.3);
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Credits, EachLineShowsItsRoleInAmberAndItsPeopleInWhiteEveryCharacterDrawn) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& credits = rig.open<CreditosState>();
 
     for (std::size_t i = 0; i < CreditosState::kLines; ++i) {
@@ -105,7 +105,7 @@ TEST(Credits, EachLineShowsItsRoleInAmberAndItsPeopleInWhiteEveryCharacterDrawn)
 }
 
 TEST(Credits, LinesDropInOneAfterTheOtherAndTheThanksRiseFromTheBottom) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& credits = rig.open<CreditosState>();
     const platform::GlyphText* heading = nullptr;
     const platform::GlyphText* thanks = nullptr;
@@ -137,7 +137,7 @@ TEST(Credits, LinesDropInOneAfterTheOtherAndTheThanksRiseFromTheBottom) {
 }
 
 TEST(OutlinedText, DrawsEachGlyphOverItsDarkOutline) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     OutlinedText text(100, 50, World::MAIN_FONT32.get(), "@[255,185,0]A", 0,
                       platform::GlyphText::Align::Left);
     rig.renderer.forget();
@@ -178,7 +178,7 @@ class BookLogo : public ::testing::TestWithParam<LogoCase> {};
 
 TEST_P(BookLogo, APressOpensTheStoreLinkOnceFromTheFirstFrame) {
     const LogoCase& c = GetParam();
-    FrontRig rig(c.width, c.height, c.scaleFactor);
+    ScreenRig rig(c.width, c.height, c.scaleFactor);
     auto& book = rig.open<EllibroState>();
     EXPECT_FLOAT_EQ(book.tienda().alpha, 0);
 
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(ScaleFactors, BookLogo,
                                            LogoCase{2048, 1536, 3, 1128.7f, 773.2f}));
 
 TEST(BookPage, OnlyThePressItselfOverTheScaledLogoCounts) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<EllibroState>();
     // The logo covers x 461 to 606.5 and y 367 to 413.2 at a third of its size.
     rig.touch(Phase::Down, 300, 390);
@@ -209,7 +209,7 @@ TEST(BookPage, OnlyThePressItselfOverTheScaledLogoCounts) {
 }
 
 TEST(BookPage, TheBookSlidesDownIntoPlaceBeforeTheLogoFadesIn) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& book = rig.open<EllibroState>();
     rig.run(1.9);
     EXPECT_FLOAT_EQ(book.libro().alpha, 0);

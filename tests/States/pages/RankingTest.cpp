@@ -11,11 +11,11 @@
 #include "src/States/pages/ClasificacionState.h"
 #include "src/States/menus/OptionsState.h"
 #include "src/World.h"
-#include "tests/States/pages/FrontRig.h"
+#include "tests/States/pages/ScreenRig.h"
 
 namespace {
 
-using frontend2::FrontRig;
+using pages_test::ScreenRig;
 using platform::ScoreEntry;
 
 constexpr const char* kOwnId = "aa:bb:cc:dd:ee:ff";
@@ -60,7 +60,7 @@ void PrintTo(const RowsCase& c, std::ostream* out) {
 class RankingRows : public ::testing::TestWithParam<RowsCase> {};
 
 TEST_P(RankingRows, NumberedInTheOrderReceivedWithTheOwnRowsInRed) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     GlobalData::GetInstance()->setDEVICE_ID(GetParam().deviceId);
     auto& ranking = rig.open<ClasificacionState>();
     rig.run(0.5);
@@ -119,7 +119,7 @@ class RankingRowPlaces : public ::testing::TestWithParam<RowPlaceCase> {};
 
 TEST_P(RankingRowPlaces, RowsSlideDownFromTheTopIntoTheirPlaces) {
     const RowPlaceCase& c = GetParam();
-    FrontRig rig(c.width, c.height, c.scaleFactor);
+    ScreenRig rig(c.width, c.height, c.scaleFactor);
     auto& ranking = rig.open<ClasificacionState>();
     rig.run(0.1);
     rig.backend.answerFetch(0, {{"a", 3}, {"b", 2}, {"c", 1}});
@@ -156,11 +156,11 @@ void PrintTo(const TitleCase& c, std::ostream* out) {
 class RankingTitle : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(RankingTitle, StandsUnderTheBoxOrRisesWhereItWouldLeaveTheScreen) {
-    FrontRig rig(GetParam().width, GetParam().height, 3);
+    ScreenRig rig(GetParam().width, GetParam().height, 3);
     rig.open<ClasificacionState>();
     rig.run(5.5);
     rig.renderer.forget();
-    rig.run(FrontRig::kFrame);
+    rig.run(ScreenRig::kFrame);
 
     const float drawnWidth = 483 * 1.3f;
     int found = 0;
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(LargestScreens, RankingTitle,
                                            TitleCase{2560, 1080, 1080 - 120}));
 
 TEST(Ranking, AsksForTheAllTimeBoardOnceAVisit) {
-    FrontRig rig(1136, 640, 2);
+    ScreenRig rig(1136, 640, 2);
     rig.open<ClasificacionState>();
     rig.run(3);
     ASSERT_EQ(rig.backend.fetches.size(), 1u);
@@ -188,7 +188,7 @@ TEST(Ranking, AsksForTheAllTimeBoardOnceAVisit) {
 }
 
 TEST(Ranking, TheOfflineBoardShowsThisRunsScores) {
-    FrontRig rig(800, 480, 1, FrontRig::Backend::Offline);
+    ScreenRig rig(800, 480, 1, ScreenRig::Backend::Offline);
     rig.offline.submitScore("clasificacion", 300, "other");
     rig.offline.submitScore("clasificacion", 500, kOwnId);
     rig.offline.submitScore("tesoros", 9, kOwnId);
@@ -199,7 +199,7 @@ TEST(Ranking, TheOfflineBoardShowsThisRunsScores) {
 }
 
 TEST(Ranking, AFailedLoadGivesWayToTheMenuAtOnce) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<ClasificacionState>();
     rig.run(0.5);
     rig.backend.failFetch(0, "service unavailable");
@@ -209,7 +209,7 @@ TEST(Ranking, AFailedLoadGivesWayToTheMenuAtOnce) {
 }
 
 TEST(Ranking, AFailureWhileCoveredWaitsForTheRankingToBeOnTopAgain) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<ClasificacionState>();
     rig.run(0.5);
     platform::Screen& popup = rig.engine.screens().push(std::make_unique<platform::Screen>());
@@ -225,7 +225,7 @@ TEST(Ranking, AFailureWhileCoveredWaitsForTheRankingToBeOnTopAgain) {
 }
 
 TEST(Ranking, ScoresThatArriveWhileCoveredStillMakeTheirRows) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& ranking = rig.open<ClasificacionState>();
     rig.engine.screens().push(std::make_unique<platform::Screen>());
     rig.backend.answerFetch(0, {{"a", 10}});
@@ -235,7 +235,7 @@ TEST(Ranking, ScoresThatArriveWhileCoveredStillMakeTheirRows) {
 class LateAnswer : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LateAnswer, AfterLeavingChangesNothing) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<ClasificacionState>();
     rig.run(0.2);
     rig.tap(76, 451);  // the exit button

@@ -6,11 +6,11 @@
 #include "platform/scene/SheetSprite.h"
 #include "src/States/pages/HistoriaState.h"
 #include "src/States/menus/OptionsState.h"
-#include "tests/States/pages/FrontRig.h"
+#include "tests/States/pages/ScreenRig.h"
 
 namespace {
 
-using frontend2::FrontRig;
+using pages_test::ScreenRig;
 
 constexpr float kExitX = 76;  // the exit button's middle at SCALE_FACTOR 1
 constexpr float kExitY = 451;
@@ -18,24 +18,24 @@ constexpr float kExitY = 451;
 // Runs the rig on to the given time since the story opened.
 class StoryClock {
   public:
-    explicit StoryClock(FrontRig& rig) : rig_(rig) {}
+    explicit StoryClock(ScreenRig& rig) : rig_(rig) {}
     void runTo(double seconds) {
         rig_.run(seconds - now_);
         now_ = seconds;
     }
 
   private:
-    FrontRig& rig_;
+    ScreenRig& rig_;
     double now_ = 0;
 };
 
 TEST(Story, OpensOnChapterOneWithTheEndMusic) {
-    FrontRig rig(960, 640, 2);
+    ScreenRig rig(960, 640, 2);
     auto& story = rig.open<HistoriaState>();
 
     EXPECT_FALSE(rig.playing("musica"));
     ASSERT_TRUE(rig.playing("musicafinal1"));
-    EXPECT_DOUBLE_EQ(rig.playbacks("musicafinal1").back()->volume, 2);
+    EXPECT_DOUBLE_EQ(rig.audio.playbacksOf("musicafinal1").back()->volume, 2);
 
     std::vector<platform::SceneObject*> paintOrder;
     story.members().forEachMember([&](platform::SceneObject& member) { paintOrder.push_back(&member); });
@@ -49,7 +49,7 @@ TEST(Story, OpensOnChapterOneWithTheEndMusic) {
 }
 
 TEST(Story, ChaptersFadeAwayOneAfterTheOtherOnTheirSchedule) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& story = rig.open<HistoriaState>();
     StoryClock clock(rig);
     struct Window {
@@ -77,7 +77,7 @@ TEST(Story, ChaptersFadeAwayOneAfterTheOtherOnTheirSchedule) {
 }
 
 TEST(Story, WatchedToTheEndTheMenuTakesOverWithTheMenuMusic) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& story = rig.open<HistoriaState>();
     StoryClock clock(rig);
 
@@ -88,13 +88,13 @@ TEST(Story, WatchedToTheEndTheMenuTakesOverWithTheMenuMusic) {
     EXPECT_NE(dynamic_cast<OptionsState*>(rig.top()), nullptr);
     EXPECT_FALSE(rig.playing("musicafinal1"));
     ASSERT_TRUE(rig.playing("musica"));
-    EXPECT_DOUBLE_EQ(rig.playbacks("musica").back()->volume, 0.75);
+    EXPECT_DOUBLE_EQ(rig.audio.playbacksOf("musica").back()->volume, 0.75);
 }
 
 class StoryLeftEarly : public ::testing::TestWithParam<double> {};
 
 TEST_P(StoryLeftEarly, ReturnsToTheMenuAndCancelsWhatHasNotRun) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<HistoriaState>();
     StoryClock clock(rig);
     clock.runTo(GetParam());
@@ -105,23 +105,23 @@ TEST_P(StoryLeftEarly, ReturnsToTheMenuAndCancelsWhatHasNotRun) {
     EXPECT_EQ(rig.depth(), 1u);
     EXPECT_FALSE(rig.playing("musicafinal1"));
     ASSERT_TRUE(rig.playing("musica"));
-    EXPECT_DOUBLE_EQ(rig.playbacks("musica").back()->volume, 2);
-    std::size_t musicStarts = rig.playbacks("musica").size();
-    std::size_t storyMusicStarts = rig.playbacks("musicafinal1").size();
+    EXPECT_DOUBLE_EQ(rig.audio.playbacksOf("musica").back()->volume, 2);
+    std::size_t musicStarts = rig.audio.playbacksOf("musica").size();
+    std::size_t storyMusicStarts = rig.audio.playbacksOf("musicafinal1").size();
 
     rig.run(40);
     EXPECT_EQ(rig.top(), menu);
     EXPECT_EQ(rig.depth(), 1u);
-    EXPECT_EQ(rig.playbacks("musica").size(), musicStarts);
+    EXPECT_EQ(rig.audio.playbacksOf("musica").size(), musicStarts);
     EXPECT_TRUE(rig.playing("musica"));
-    EXPECT_EQ(rig.playbacks("musicafinal1").size(), storyMusicStarts);
+    EXPECT_EQ(rig.audio.playbacksOf("musicafinal1").size(), storyMusicStarts);
 }
 
 // Before the schedule starts, and while the last chapter fades.
 INSTANTIATE_TEST_SUITE_P(Moments, StoryLeftEarly, ::testing::Values(0.5, 37.0));
 
 TEST(Story, TheScheduleCountsOnlyTimeOnTopButTheFadesRunOnWhileCovered) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     auto& story = rig.open<HistoriaState>();
     rig.run(0.5);
     rig.engine.screens().push(std::make_unique<platform::Screen>());
@@ -140,7 +140,7 @@ TEST(Story, TheScheduleCountsOnlyTimeOnTopButTheFadesRunOnWhileCovered) {
 }
 
 TEST(Story, AnEndWhileCoveredWaitsForTheStoryToBeOnTop) {
-    FrontRig rig(800, 480, 1);
+    ScreenRig rig(800, 480, 1);
     rig.open<HistoriaState>();
     StoryClock clock(rig);
     clock.runTo(37);

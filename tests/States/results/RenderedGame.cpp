@@ -11,25 +11,23 @@
 #include "src/States/level/GameState.h"
 #include "src/World.h"
 #include "src/items/core/Inventory.h"
+#include "tests/States/menus/FrontendRig.h"
 
 namespace results_test {
 
 RenderedGame::RenderedGame(int width, int height, std::string systemName)
-    : renderer_(platform::SdlRenderer::offscreen(width, height)), services_{assets_,      audio_,     clock_,
-                                                                            clockTimers_, device_,    fonts_,
-                                                                            backend_,     lifecycle_, links_,
-                                                                            mainThread_,  network_,   random_,
-                                                                            *renderer_,   runtime_,   share_,
-                                                                            textFields_} {
-    device_.pixelWidth = width;
-    device_.pixelHeight = height;
-    device_.resolutionWidth = width;
-    device_.resolutionHeight = height;
-    device_.systemNameText = std::move(systemName);
+    : renderer_(platform::SdlRenderer::offscreen(width, height)),
+      platform_({.screenWidth = width,
+                 .screenHeight = height,
+                 .seed = 4,
+                 .assetsUnder = &assets_,
+                 .fonts = &fonts_,
+                 .renderer = renderer_.get()}) {
+    platform_.device.systemNameText = std::move(systemName);
     items::Inventory::getInstance().clear();
     World::COINS_COLLECTED = 0;
     World::ENEMIES_COLLECTED = 0;
-    main_ = std::make_unique<Main>(services_, GameScreens::forMain());
+    main_ = std::make_unique<Main>(platform_.services, GameScreens::forMain());
     main_->create();
     main_->engine().start();
 }
@@ -61,9 +59,9 @@ GameOverState& RenderedGame::showResults(std::uint32_t coins, std::uint32_t capt
 
 void RenderedGame::drawFrame() {
     seconds_ += kStep;
-    clock_.advance(static_cast<std::int64_t>(seconds_ * 1000) - clockTimers_.nowMs());
-    mainThread_.drain();
-    clockTimers_.tick();
+    platform_.clock.advance(static_cast<std::int64_t>(seconds_ * 1000) - platform_.clockTimers.nowMs());
+    platform_.mainThread.drain();
+    platform_.clockTimers.tick();
     main_->engine().frame(kStep);
 }
 

@@ -17,47 +17,47 @@ namespace {
 using resource::Resource;
 using resource::Resource_lv1;
 
-void addPictures(frontend_test::MemoryAssets& assets) {
-    assets.picture(Resource::WIN_POPUP, 633, 340);
-    assets.picture(Resource::LOST_POPUP, 633, 340);
-    assets.picture(Resource::FINAL_BACK, 1136, 640);
-    assets.picture(Resource::FINAL_BACK_X2, 2048, 1152);
-    assets.picture(Resource::MUSEO_BACK_X1, 800, 480);
-    assets.picture(Resource::MUSEO_BACK, 1136, 640);
-    assets.picture(Resource::MUSEO_BACK_X2, 2048, 1152);
-    assets.picture(Resource::TESOROS_BAN_X1, 800, 64);
-    assets.picture(Resource::TESOROS_BAN, 1136, 128);
-    assets.picture(Resource::TESOROS_BAN_X2, 2048, 260);
-    assets.picture(Resource_lv1::HR_X1, 55, 8);
-    assets.picture(Resource_lv1::HR_X2, 126, 12);
-    assets.picture(Resource::PUNTUACION, 400, 80);
-    assets.picture(Resource::PUNTUACION_X2, 800, 160);
-    assets.picture(Resource::ITEMS_PUNTOS_X1, 200, 150);
-    assets.picture(Resource::ITEMS_PUNTOS, 300, 200);
-    assets.picture(Resource::ITEMS_PUNTOS_X2, 500, 400);
-    assets.picture(Resource::BULLY1_ITEM, 80, 70);
-    assets.picture(Resource::SILUETA_BULLY, 72, 78);
-    assets.picture(Resource::MUSEO_BOCA_X1, 400, 200);
-    assets.picture(Resource::MUSEO_BOCA, 560, 280);
-    assets.picture(Resource::MUSEO_BOCA_X2, 900, 450);
+void addPictures(platform::testing::MemoryAssets& assets) {
+    assets.addPicture(Resource::WIN_POPUP.packName, 633, 340);
+    assets.addPicture(Resource::LOST_POPUP.packName, 633, 340);
+    assets.addPicture(Resource::FINAL_BACK.packName, 1136, 640);
+    assets.addPicture(Resource::FINAL_BACK_X2.packName, 2048, 1152);
+    assets.addPicture(Resource::MUSEO_BACK_X1.packName, 800, 480);
+    assets.addPicture(Resource::MUSEO_BACK.packName, 1136, 640);
+    assets.addPicture(Resource::MUSEO_BACK_X2.packName, 2048, 1152);
+    assets.addPicture(Resource::TESOROS_BAN_X1.packName, 800, 64);
+    assets.addPicture(Resource::TESOROS_BAN.packName, 1136, 128);
+    assets.addPicture(Resource::TESOROS_BAN_X2.packName, 2048, 260);
+    assets.addPicture(Resource_lv1::HR_X1.packName, 55, 8);
+    assets.addPicture(Resource_lv1::HR_X2.packName, 126, 12);
+    assets.addPicture(Resource::PUNTUACION.packName, 400, 80);
+    assets.addPicture(Resource::PUNTUACION_X2.packName, 800, 160);
+    assets.addPicture(Resource::ITEMS_PUNTOS_X1.packName, 200, 150);
+    assets.addPicture(Resource::ITEMS_PUNTOS.packName, 300, 200);
+    assets.addPicture(Resource::ITEMS_PUNTOS_X2.packName, 500, 400);
+    assets.addPicture(Resource::BULLY1_ITEM.packName, 80, 70);
+    assets.addPicture(Resource::SILUETA_BULLY.packName, 72, 78);
+    assets.addPicture(Resource::MUSEO_BOCA_X1.packName, 400, 200);
+    assets.addPicture(Resource::MUSEO_BOCA.packName, 560, 280);
+    assets.addPicture(Resource::MUSEO_BOCA_X2.packName, 900, 450);
     for (const resource::Asset* small :
          {&Resource_lv1::BTN_HACHA, &Resource_lv1::BTN_ESPADIN, &Resource_lv1::BTN_LLAVE,
           &Resource_lv1::BTN_PLANO, &Resource_lv1::BTN_BOTELLA_X1, &Resource_lv1::BTN_JARRON_X1,
           &Resource_lv1::BTN_PISTOLON, &Resource_lv1::BTN_RELOJ, &Resource_lv1::BTN_SABLE}) {
-        assets.picture(*small, 3 * 55, 42);
+        assets.addPicture(small->packName, 3 * 55, 42);
     }
     for (const resource::Asset* large :
          {&Resource_lv1::BTN_HACHA_X2, &Resource_lv1::BTN_ESPADIN_X2, &Resource_lv1::BTN_LLAVE_X2,
           &Resource_lv1::BTN_PLANO_X2, &Resource_lv1::BTN_BOTELLA_X2, &Resource_lv1::BTN_JARRON_X2,
           &Resource_lv1::BTN_PISTOLON_X2, &Resource_lv1::BTN_RELOJ_X2, &Resource_lv1::BTN_SABLE_X2}) {
-        assets.picture(*large, 3 * 126, 96);
+        assets.addPicture(large->packName, 3 * 126, 96);
     }
 }
 
-void addSounds(frontend_test::MemoryAssets& assets) {
+void addSounds(platform::testing::MemoryAssets& assets) {
     for (const resource::Asset* sound : {&Resource::LEVEL_UP, &Resource::TING_FX, &Resource::APPLAUSE,
                                          &Resource::AMBIENTE_DEAD_FX, &Resource::AMBIENTE_FX}) {
-        assets.bytes(std::string(sound->packName), {sound->packName.begin(), sound->packName.end()});
+        assets.addText(sound->packName, sound->packName);
     }
 }
 
@@ -91,13 +91,7 @@ GameOverState& ResultsFixture::reachResults(bool won) {
 }
 
 const platform::FakePlayback* ResultsFixture::lastPlay(std::string_view packName) const {
-    const platform::FakePlayback* found = nullptr;
-    for (std::size_t i = 0; i < rig.audio.playbackCount(); ++i) {
-        if (rig.audio.playback(i).source == packName) {
-            found = &rig.audio.playback(i);
-        }
-    }
-    return found;
+    return rig.audio.lastPlaybackOf(packName);
 }
 
 bool ResultsFixture::heard(std::string_view packName) const {

@@ -9,6 +9,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/ViewCamera.h"
+#include "platform/testing/MemoryAssets.h"
+#include "platform/testing/PngHeader.h"
 #include "platform/testing/RecordingRenderer.h"
 #include "platform/testing/RecordingTexture.h"
 #include "platform/video/TextureCache.h"
@@ -17,14 +19,7 @@
 namespace platform {
 namespace {
 
-std::vector<std::uint8_t> pngHeader(int width, int height) {
-    std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    for (int value : {width, height}) {
-        for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-    return bytes;
-}
+using testing::pngHeader;
 
 TEST(RecordingRendererTest, DecodesThePngSizeAndRefusesOtherBytes) {
     RecordingRenderer renderer;
@@ -41,9 +36,9 @@ TEST(RecordingRendererTest, DecodesThePngSizeAndRefusesOtherBytes) {
 }
 
 TEST(TextureCacheTest, DecodesEachPictureOnceAndReportsAFailingOneOnce) {
-    testing::MapAssets assets;
-    assets.files["assets/coin.png"] = pngHeader(55, 42);
-    assets.files["assets/broken.png"] = {1, 2, 3};
+    testing::MemoryAssets assets;
+    assets.addPicture("assets/coin.png", 55, 42);
+    assets.add("assets/broken.png", {1, 2, 3});
     RecordingRenderer renderer;
     TextureCache cache(assets, renderer);
 
@@ -67,7 +62,7 @@ TEST(TextureCacheTest, DecodesEachPictureOnceAndReportsAFailingOneOnce) {
 // the first lets go of nothing more), then a get decodes it again.
 TEST(TextureCacheTest, AHeldPictureIsDroppedWhenTheLastScreenHoldingItIsDisposed) {
     testing::EngineRig rig;
-    rig.assets.files["assets/back.png"] = pngHeader(800, 600);
+    rig.assets.addPicture("assets/back.png", 800, 600);
     class Holder : public Screen {
         void create() override { holdPicture("assets/back.png"); }
     };

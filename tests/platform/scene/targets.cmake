@@ -7,4 +7,4 @@ ralvoria_test(scene_tests
         tests/platform/scene/ScreenStackTest.cpp
         tests/platform/scene/SheetSpriteTest.cpp
         tests/platform/scene/TimingTest.cpp
-    LIBS platform_scene platform_space platform_testing)
+    LIBS platform_scene platform_space platform_testing platform_testing_services)

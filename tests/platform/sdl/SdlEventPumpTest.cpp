@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextFieldHost.h"
+#include "platform/testing/MemoryAssets.h"
 
 namespace platform {
 namespace {
@@ -37,7 +38,7 @@ SDL_Event finger(SDL_EventType type, SDL_TouchID device, SDL_FingerID id, float 
     return event;
 }
 
-class SdlEventPumpTest : public testing::Test {
+class SdlEventPumpTest : public ::testing::Test {
   protected:
     SdlEventPumpTest() {
         for (Event event : {Event::Deactivate, Event::Activate, Event::Exiting, Event::Resize}) {
@@ -47,7 +48,7 @@ class SdlEventPumpTest : public testing::Test {
 
     SdlLibraries libraries_{true};
     std::unique_ptr<SdlRenderer> renderer_ = SdlRenderer::offscreen(200, 100);
-    testing_sdl::MemoryAssetStore assets_;
+    testing::MemoryAssets assets_;
     Lifecycle lifecycle_;
     SdlTextFieldHost textFields_{*renderer_, assets_};
     std::vector<Event> lifecycleEvents_;

@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextField.h"
 #include "platform/sdl/SdlTextFieldHost.h"
+#include "platform/testing/MemoryAssets.h"
 
 namespace platform {
 namespace {
@@ -31,13 +32,13 @@ TouchEvent touch(TouchEvent::Phase phase, float x, float y, int finger = 0) {
     return {phase, finger, x, y};
 }
 
-class SdlTextFieldHostTest : public testing::Test {
+class SdlTextFieldHostTest : public ::testing::Test {
   protected:
     SdlTextFieldHostTest() { assets_.add(SdlTextFieldHost::kFaceName, testing_sdl::mainFaceBytes()); }
 
     SdlLibraries libraries_{true};
     std::unique_ptr<SdlRenderer> renderer_ = SdlRenderer::offscreen(200, 100);
-    testing_sdl::MemoryAssetStore assets_;
+    testing::MemoryAssets assets_;
     SdlTextFieldHost host_{*renderer_, assets_};
     std::unique_ptr<TextField> field_ =
         host_.createTextField(Rect{20, 40, 160, 40}, 28, Color{255, 255, 255});
@@ -142,8 +143,8 @@ TEST_F(SdlTextFieldHostTest, MaxLengthCountsCharactersNotBytes) {
 // Counts the pixels of the screenshot that differ from the black background, inside and outside
 // the field's frame.
 std::pair<int, int> drawnPixels(SdlRenderer& renderer, const Rect& frame) {
-    std::string path = testing::TempDir() + "sdl_text_field_test_" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::string path = ::testing::TempDir() + "sdl_text_field_test_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     EXPECT_TRUE(renderer.saveScreenshot(path));
     SdlPtr<SDL_Surface> loaded(IMG_Load(path.c_str()));
     std::remove(path.c_str());
@@ -178,7 +179,7 @@ TEST_F(SdlTextFieldHostTest, DrawsItsTextInsideItsFrameOnly) {
 }
 
 TEST_F(SdlTextFieldHostTest, MissingFaceLeavesTheFieldEditableButBlank) {
-    testing_sdl::MemoryAssetStore noFonts;
+    testing::MemoryAssets noFonts;
     SdlTextFieldHost host(*renderer_, noFonts);
     auto field = host.createTextField(Rect{0, 0, 200, 100}, 28, Color{255, 255, 255});
     field->setText("hola");

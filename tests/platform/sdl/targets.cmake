@@ -9,7 +9,7 @@ ralvoria_test(sdl_tests
             tests/platform/sdl/SdlRendererTest.cpp
             tests/platform/sdl/SdlTextFieldHostTest.cpp
             tests/platform/sdl/TouchScriptTest.cpp
-    LIBS platform_sdl_base)
+    LIBS platform_sdl_base platform_testing)
 target_compile_definitions(sdl_tests PRIVATE
     RALVORIA_TEST_MAIN_FONT="/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf")
 

@@ -134,6 +134,19 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsAtTheWrapWidth) {
     EXPECT_FLOAT_EQ(wrapped.layout()[7].x, 0);
 }
 
+TEST_F(TextTest, ColourMarksTakeNoRoomWhenLinesWrap) {
+    // The font holds the marks' characters too, so a mark left in the text would take room.
+    GlyphFont font = makeFont(U" abcdefghij@[],0123456789");
+    GlyphText plain(0, 0, &font, "abc def ghi", 75);
+    GlyphText marked(0, 0, &font, "abc d@[255,0,0]ef@[0,0,255] ghi", 75);
+    EXPECT_EQ(marked.lineCount(), plain.lineCount());
+    EXPECT_EQ(xs(marked), xs(plain));
+    ASSERT_EQ(marked.layout().size(), plain.layout().size());
+    for (std::size_t i = 0; i < plain.layout().size(); ++i) {
+        EXPECT_FLOAT_EQ(marked.layout()[i].y, plain.layout()[i].y) << i;
+    }
+}
+
 TEST_F(TextTest, LinesAlignWithinTheWrapWidthOrTheWidestLine) {
     GlyphFont font = makeFont(U"ab");
     struct Case {
