@@ -191,6 +191,38 @@ TEST(DogAndHazardsInLevel, BeyondItsRangeTheDogGathersSpeedDownAndRightUntilAWal
     EXPECT_NEAR(dog.y - start.y, 0.25 * 10 * 10 + speed.y * 10, 1);
 }
 
+// The dog follows the boy (and so carries the pull of its steps), fights a soldier and turns up at one
+// of its places while the boy is far off in the north-west corner: it waits there, however long.
+TEST(DogAndHazardsInLevel, AfterAFightTheDogWaitsAtItsPlaceUntilTheBoyComesBy) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    Ralvo& dog = *level.ralvo();
+    Bruno& player = *rig.data->PLAYER();
+    dog.placeAt(34 * 32, 30 * 32);
+    player.placeAt(37 * 32, 30 * 32);
+    rig.frame();
+    rig.closePopups();  // the greeting of its first step
+    ASSERT_GT(dog.acceleration.x, 0);
+    player.placeAt(2 * 32, 2 * 32);
+    dog.beginFight();
+    int waited = 0;
+    while (dog.alpha == 0 && waited++ < 4 * 60) {
+        rig.frame();
+    }
+    ASSERT_FLOAT_EQ(dog.alpha, 1);
+    const World::TilePosition place{static_cast<int>(dog.x) / 32, static_cast<int>(dog.y) / 32};
+    ASSERT_NE(std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(), place),
+              World::RALVO_POSITIONS_LEVEL1.end());
+    const platform::Point start{dog.x, dog.y};
+
+    rig.frames(90 * 60);
+
+    EXPECT_FLOAT_EQ(dog.x, start.x);
+    EXPECT_FLOAT_EQ(dog.y, start.y);
+    EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+    EXPECT_FLOAT_EQ(dog.velocity.y, 0);
+}
+
 // Puts the boy's feet in the middle of the quay's drowning spot.
 const Bruno_hunde& wadeIntoTheWater(GameState& level, Bruno& player) {
     const auto spots = membersOfType<Bruno_hunde>(level.members());
