@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/scene/Engine.h"
-#include "platform/backend/GameBackend.h"
-#include "platform/text/GlyphText.h"
-#include "platform/scene/ScreenStack.h"
 #include "platform/app/Services.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
+#include "platform/text/GlyphText.h"
 #include "src/Entities/hud/HudLock.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/GlobalData.h"
@@ -213,9 +213,6 @@ void GameOverState::playEndSounds(bool won) {
 }
 
 void GameOverState::update(double elapsed) {
-    // A pop-up closed over this screen (a trip to the background) unlocks the four controls; this
-    // screen never gives them back, so it locks them again on each of its own frames.
-    HudLock::lock();
     if (museum_->built() && museum_->buttonCount() > 0) {
         bannerTesoros->x = 0;
     }

@@ -13,8 +13,9 @@ class SheetSprite;
 
 // The modal message screen: a box with a short message, or in help mode the picture explaining the
 // controls. Pushed over whatever screen is on top, it locks the level's four controls (HudLock),
-// waits for a new touch anywhere, unlocks them and removes itself. Callers push it first and then
-// set its message.
+// waits for a new touch anywhere, unlocks them (unless a screen beneath keeps them locked) and
+// removes itself; the closing touch is no tap for the screen beneath. Callers push it first and
+// then set its message.
 class PopupState : public platform::Screen {
   public:
     static constexpr const char* kDefaultText = "- TOCA PARA CONTINUAR -";
@@ -38,6 +39,7 @@ class PopupState : public platform::Screen {
     const bool isHelp;
 
   private:
+    void close();
     void addMessage();
     void addHelp();
     platform::SheetSprite& addFixed(std::unique_ptr<platform::SheetSprite> sprite);
