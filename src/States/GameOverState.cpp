@@ -106,15 +106,8 @@ void GameOverState::addPictures() {
     }
     background = &add(std::move(back));
 
-    // Just right of the results background, ready to slide in; it takes touches over the whole screen.
-    auto museum =
-        still(PictureSprite::make(engine, SizeFamilies::MUSEO_BACK.at(sizeIndex()), background->width, 0));
-    museum->width = static_cast<float>(data.WIDTH());
-    museum->height = static_cast<float>(data.HEIGHT());
-    if (scaleFactor() == 2) {
-        museum->scale = {1.2f, 1.2f};
-    }
-    museo_back = &add(std::move(museum));
+    museo_back = &add(still(PictureSprite::make(engine, SizeFamilies::MUSEO_BACK.at(sizeIndex()), 0, 0)));
+    museum_->placePicture();
 
     // Hidden beyond the left edge until treasure buttons stand on it.
     auto banner = still(PictureSprite::make(engine, SizeFamilies::TESOROS_BAN.at(sizeIndex()), 0, 0));

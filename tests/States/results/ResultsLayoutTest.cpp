@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneGroup.h"
+#include "platform/scene/ScreenStack.h"
+#include "platform/scene/SheetSprite.h"
+#include "src/Entities/pickups/Hacha_item.h"
+#include "src/Entities/player/Bruno.h"
+#include "src/GlobalData.h"
+#include "src/States/GameOverState.h"
+#include "src/States/GameState.h"
+#include "src/States/MuseumView.h"
+#include "src/States/PopupState.h"
+#include "src/items/Hacha.h"
+#include "src/items/core/Inventory.h"
+#include "src/ui/LabelButton.h"
+#include "tests/States/results/RenderedGame.h"
+
+namespace results_test {
+namespace {
+
+// Where a picture is drawn on the screen: its frame at its scale about its origin.
+struct Drawn {
+    float left;
+    float top;
+    float right;
+    float bottom;
+};
+
+Drawn drawn(const platform::SheetSprite& picture) {
+    const float left = picture.x - picture.offset.x + picture.origin.x * (1 - picture.scale.x);
+    const float top = picture.y - picture.offset.y + picture.origin.y * (1 - picture.scale.y);
+    return {left, top, left + static_cast<float>(picture.frameWidth()) * picture.scale.x,
+            top + static_cast<float>(picture.frameHeight()) * picture.scale.y};
+}
+
+void PrintTo(const Drawn& area, std::ostream* out) {
+    *out << "(" << area.left << ", " << area.top << ") to (" << area.right << ", " << area.bottom << ")";
+}
+
+std::vector<LabelButton*> treasureButtons(GameOverState& results) {
+    std::vector<LabelButton*> buttons;
+    if (platform::SceneGroup* grid = results.museum().grid()) {
+        grid->forEachMember([&](platform::SceneObject& member) {
+            if (auto* button = dynamic_cast<LabelButton*>(&member)) {
+                buttons.push_back(button);
+            }
+        });
+    }
+    return buttons;
+}
+
+// The boy walks onto the axe in the real town and reads the message of its find.
+void findTheAxe(RenderedGame& game, GameState& level) {
+    Hacha_item* axe = nullptr;
+    level.itemsGroup().forEachMember([&](platform::SceneObject& member) {
+        if (auto* found = dynamic_cast<Hacha_item*>(&member)) {
+            axe = found;
+        }
+    });
+    ASSERT_NE(axe, nullptr);
+    Bruno& boy = *GlobalData::GetInstance()->PLAYER();
+    boy.placeAt(axe->centre().x - boy.width / 2, axe->centre().y - boy.height / 2);
+    game.frame();
+    for (int taps = 0; taps < 5 && dynamic_cast<PopupState*>(level.engine().screens().top()); ++taps) {
+        game.tap(1, 1);
+    }
+    ASSERT_TRUE(items::Inventory::getInstance().status(items::Hacha::KEY, items::Hacha::FOUND));
+}
+
+struct WideScreen {
+    int width;
+    int height;
+};
+
+void PrintTo(const WideScreen& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+class WideResults : public ::testing::TestWithParam<WideScreen> {};
+
+// The results background is scaled to the screen's width. The museum picture waits just right of it,
+// out of sight, and once slid in covers the whole screen: no band of the frozen level's Hud shows.
+TEST_P(WideResults, TheMuseumIsOutOfSightUntilItSlidesInAndThenCoversTheScreen) {
+    const WideScreen size = GetParam();
+    RenderedGame game(size.width, size.height);
+    GameState& level = game.enterLevel();
+    ASSERT_NO_FATAL_FAILURE(findTheAxe(game, level));
+    GameOverState& results = game.showResults(120, 3, false);
+    const auto width = static_cast<float>(size.width);
+    const auto height = static_cast<float>(size.height);
+    EXPECT_GE(drawn(*results.background).right, width);
+    EXPECT_GE(drawn(*results.museo_back).left, width) << "out of sight before the museum opens";
+
+    const std::vector<LabelButton*> buttons = treasureButtons(results);
+    ASSERT_EQ(buttons.size(), 1u);
+    const platform::Rect area = buttons.front()->hitArea();
+    game.tap(area.x + area.w / 2, area.y + area.h / 2);
+    game.run(MuseumView::kSlideSeconds + MuseumView::kBubbleSeconds + 0.2);
+    ASSERT_TRUE(results.onMuseo);
+
+    const Drawn museum = drawn(*results.museo_back);
+    EXPECT_LE(museum.left, 0);
+    EXPECT_LE(museum.top, 0);
+    EXPECT_GE(museum.right, width) << ::testing::PrintToString(museum);
+    EXPECT_GE(museum.bottom, height) << ::testing::PrintToString(museum);
+    EXPECT_LE(drawn(*results.background).right, 0) << "the results background is out of sight";
+    ASSERT_NE(results.museum().bubble(), nullptr);
+    EXPECT_LE(drawn(*results.museum().bubble()).right, width) << "the bubble stands on the museum";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, WideResults,
+                         ::testing::Values(WideScreen{2340, 1080}, WideScreen{2960, 1440}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace results_test
