@@ -32,10 +32,15 @@ struct Drawn {
 };
 
 Drawn drawn(const platform::SheetSprite& picture) {
-    const float left = picture.x - picture.offset.x + picture.origin.x * (1 - picture.scale.x);
-    const float top = picture.y - picture.offset.y + picture.origin.y * (1 - picture.scale.y);
+    const platform::Point at = picture.absolutePosition();
+    const float left = at.x - picture.offset.x + picture.origin.x * (1 - picture.scale.x);
+    const float top = at.y - picture.offset.y + picture.origin.y * (1 - picture.scale.y);
     return {left, top, left + static_cast<float>(picture.frameWidth()) * picture.scale.x,
             top + static_cast<float>(picture.frameHeight()) * picture.scale.y};
+}
+
+bool overlap(const Drawn& a, const Drawn& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 void PrintTo(const Drawn& area, std::ostream* out) {
@@ -112,6 +117,46 @@ TEST_P(WideResults, TheMuseumIsOutOfSightUntilItSlidesInAndThenCoversTheScreen) 
     ASSERT_NE(results.museum().bubble(), nullptr);
     EXPECT_LE(drawn(*results.museum().bubble()).right, width) << "the bubble stands on the museum";
 }
+
+class TreasureStrip : public ::testing::TestWithParam<WideScreen> {};
+
+// With all nine treasures the strip's buttons, one or two rows of them, stand clear of the score
+// panel (its last row names the boss), of the three boss marks beside it and of the exit button.
+TEST_P(TreasureStrip, TheTreasureButtonsLeaveTheScorePanelAndTheBossMarksInSight) {
+    const WideScreen size = GetParam();
+    RenderedGame game(size.width, size.height);
+    GameState& level = game.enterLevel();
+    ASSERT_NO_FATAL_FAILURE(findTheAxe(game, level));
+    items::Inventory& inventory = items::Inventory::getInstance();
+    for (const MuseumView::Treasure& treasure : MuseumView::treasures()) {
+        if (!inventory.status(treasure.key, items::Hacha::FOUND)) {
+            inventory.toggleState(treasure.key, items::Hacha::FOUND);
+        }
+    }
+    GameOverState& results = game.showResults(120, 3, true);
+    game.shoot("treasure_strip_" + std::to_string(size.width) + "x" + std::to_string(size.height));
+
+    const std::vector<LabelButton*> buttons = treasureButtons(results);
+    ASSERT_EQ(buttons.size(), 9u);
+    EXPECT_FLOAT_EQ(results.bannerTesoros->x, 0);
+    const platform::SheetSprite* covered[] = {results.itemsp, results.silueta1, results.silueta2,
+                                              results.silueta3, results.salir_btn};
+    for (const LabelButton* button : buttons) {
+        for (const platform::SheetSprite* piece : covered) {
+            EXPECT_FALSE(overlap(drawn(*button), drawn(*piece)))
+                << ::testing::PrintToString(drawn(*button)) << " over "
+                << ::testing::PrintToString(drawn(*piece));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, TreasureStrip,
+                         ::testing::Values(WideScreen{1136, 640}, WideScreen{1920, 1080},
+                                           WideScreen{2340, 1080}, WideScreen{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, WideResults,
                          ::testing::Values(WideScreen{2340, 1080}, WideScreen{2960, 1440}),
