@@ -243,7 +243,10 @@ TEST(ResultsScreen, TheShareButtonStandsOnAndroidOnlyAndSharesTheScore) {
         game.tapOn(*results.share_Btn);
         ASSERT_EQ(game.rig.share.shared.size(), 1u);
         EXPECT_EQ(game.rig.share.shared[0].title, "Ralvoria");
-        EXPECT_EQ(game.rig.share.shared[0].text, RecordShare::message(75));
+        EXPECT_EQ(game.rig.share.shared[0].text,
+                  "¡¡ He conseguido un nuevo record '75' puntos !!\nConsíguelos tú "
+                  "también en " +
+                      platform::BuildSettings::productUrl());
     }
 }
 
