@@ -16,23 +16,12 @@
 #include "src/resource/Resource.h"
 #include "src/ui/LabelButton.h"
 #include "tests/States/results/ResultsFixture.h"
+#include "tests/States/results/TreasureButtons.h"
 
 namespace results_test {
 namespace {
 
 using resource::Resource;
-
-std::vector<LabelButton*> treasureButtons(GameOverState& results) {
-    std::vector<LabelButton*> buttons;
-    if (platform::SceneGroup* grid = results.museum().grid()) {
-        grid->forEachMember([&](platform::SceneObject& member) {
-            if (auto* button = dynamic_cast<LabelButton*>(&member)) {
-                buttons.push_back(button);
-            }
-        });
-    }
-    return buttons;
-}
 
 int shareButtonsOn(GameOverState& results) {
     int count = 0;

@@ -14,6 +14,7 @@
 #include "src/States/CreditosState.h"
 #include "src/States/GameState.h"
 #include "tests/States/results/RenderedGame.h"
+#include "tests/States/results/ScreenSize.h"
 
 namespace results_test {
 namespace {
@@ -32,14 +33,6 @@ constexpr double kGlyphContrast = 1.5;
 
 const Rgb kYellow{255, 255, 0};
 const Rgb kWhite{255, 255, 255};
-
-Area drawnArea(const platform::SceneObject& object) {
-    const float left = object.x - object.offset.x + object.origin.x * (1 - object.scale.x);
-    const float top = object.y - object.offset.y + object.origin.y * (1 - object.scale.y);
-    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-            static_cast<int>(std::ceil(object.width * object.scale.x)),
-            static_cast<int>(std::ceil(object.height * object.scale.y))};
-}
 
 int difference(Rgb a, Rgb b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -117,15 +110,6 @@ platform::GlyphText* thanksLines(platform::Screen& credits) {
     return found;
 }
 
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* out) {
-    *out << size.width << "x" << size.height;
-}
-
 class OutlinedTextLegibility : public ::testing::TestWithParam<ScreenSize> {};
 
 // The Hud's yellow counts stand on the moving town: an outline sets them off from any ground.
@@ -166,10 +150,7 @@ TEST_P(OutlinedTextLegibility, TheCreditsThanksReadOnTheParchment) {
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, OutlinedTextLegibility,
                          ::testing::Values(ScreenSize{800, 480}, ScreenSize{1136, 640},
                                            ScreenSize{1920, 1080}, ScreenSize{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         sizeName);
 
 }  // namespace
 }  // namespace results_test

@@ -15,18 +15,10 @@
 #include "src/States/ClasificacionState.h"
 #include "src/States/MenuFrame.h"
 #include "tests/States/results/RenderedGame.h"
+#include "tests/States/results/ScreenSize.h"
 
 namespace results_test {
 namespace {
-
-struct ScreenSize {
-    int width;
-    int height;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* out) {
-    *out << size.width << "x" << size.height;
-}
 
 class RankingOnScreen : public ::testing::TestWithParam<ScreenSize> {};
 
@@ -60,10 +52,7 @@ TEST_P(RankingOnScreen, RowsOfTheLargestScoreStayInsideTheBox) {
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, RankingOnScreen,
                          ::testing::Values(ScreenSize{800, 480}, ScreenSize{1136, 640},
                                            ScreenSize{1920, 1080}, ScreenSize{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         sizeName);
 
 }  // namespace
 }  // namespace results_test

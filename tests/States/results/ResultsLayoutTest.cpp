@@ -19,6 +19,8 @@
 #include "src/items/core/Inventory.h"
 #include "src/ui/LabelButton.h"
 #include "tests/States/results/RenderedGame.h"
+#include "tests/States/results/ScreenSize.h"
+#include "tests/States/results/TreasureButtons.h"
 
 namespace results_test {
 namespace {
@@ -47,18 +49,6 @@ void PrintTo(const Drawn& area, std::ostream* out) {
     *out << "(" << area.left << ", " << area.top << ") to (" << area.right << ", " << area.bottom << ")";
 }
 
-std::vector<LabelButton*> treasureButtons(GameOverState& results) {
-    std::vector<LabelButton*> buttons;
-    if (platform::SceneGroup* grid = results.museum().grid()) {
-        grid->forEachMember([&](platform::SceneObject& member) {
-            if (auto* button = dynamic_cast<LabelButton*>(&member)) {
-                buttons.push_back(button);
-            }
-        });
-    }
-    return buttons;
-}
-
 // The boy walks onto the axe in the real town and reads the message of its find.
 void findTheAxe(RenderedGame& game, GameState& level) {
     Hacha_item* axe = nullptr;
@@ -77,21 +67,12 @@ void findTheAxe(RenderedGame& game, GameState& level) {
     ASSERT_TRUE(items::Inventory::getInstance().status(items::Hacha::KEY, items::Hacha::FOUND));
 }
 
-struct WideScreen {
-    int width;
-    int height;
-};
-
-void PrintTo(const WideScreen& size, std::ostream* out) {
-    *out << size.width << "x" << size.height;
-}
-
-class WideResults : public ::testing::TestWithParam<WideScreen> {};
+class WideResults : public ::testing::TestWithParam<ScreenSize> {};
 
 // The results background is scaled to the screen's width. The museum picture waits just right of it,
 // out of sight, and once slid in covers the whole screen: no band of the frozen level's Hud shows.
 TEST_P(WideResults, TheMuseumIsOutOfSightUntilItSlidesInAndThenCoversTheScreen) {
-    const WideScreen size = GetParam();
+    const ScreenSize size = GetParam();
     RenderedGame game(size.width, size.height);
     GameState& level = game.enterLevel();
     ASSERT_NO_FATAL_FAILURE(findTheAxe(game, level));
@@ -118,12 +99,12 @@ TEST_P(WideResults, TheMuseumIsOutOfSightUntilItSlidesInAndThenCoversTheScreen) 
     EXPECT_LE(drawn(*results.museum().bubble()).right, width) << "the bubble stands on the museum";
 }
 
-class TreasureStrip : public ::testing::TestWithParam<WideScreen> {};
+class TreasureStrip : public ::testing::TestWithParam<ScreenSize> {};
 
 // With all nine treasures the strip's buttons, one or two rows of them, stand clear of the score
 // panel (its last row names the boss), of the three boss marks beside it and of the exit button.
 TEST_P(TreasureStrip, TheTreasureButtonsLeaveTheScorePanelAndTheBossMarksInSight) {
-    const WideScreen size = GetParam();
+    const ScreenSize size = GetParam();
     RenderedGame game(size.width, size.height);
     GameState& level = game.enterLevel();
     ASSERT_NO_FATAL_FAILURE(findTheAxe(game, level));
@@ -134,7 +115,7 @@ TEST_P(TreasureStrip, TheTreasureButtonsLeaveTheScorePanelAndTheBossMarksInSight
         }
     }
     GameOverState& results = game.showResults(120, 3, true);
-    game.shoot("treasure_strip_" + std::to_string(size.width) + "x" + std::to_string(size.height));
+    game.shoot("treasure_strip_" + nameOf(size));
 
     const std::vector<LabelButton*> buttons = treasureButtons(results);
     ASSERT_EQ(buttons.size(), 9u);
@@ -151,19 +132,12 @@ TEST_P(TreasureStrip, TheTreasureButtonsLeaveTheScorePanelAndTheBossMarksInSight
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, TreasureStrip,
-                         ::testing::Values(WideScreen{1136, 640}, WideScreen{1920, 1080},
-                                           WideScreen{2340, 1080}, WideScreen{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(ScreenSize{1136, 640}, ScreenSize{1920, 1080},
+                                           ScreenSize{2340, 1080}, ScreenSize{2048, 1536}),
+                         sizeName);
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, WideResults,
-                         ::testing::Values(WideScreen{2340, 1080}, WideScreen{2960, 1440}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(ScreenSize{2340, 1080}, ScreenSize{2960, 1440}), sizeName);
 
 }  // namespace
 }  // namespace results_test
