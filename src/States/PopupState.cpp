@@ -1,10 +1,11 @@
 #include "src/States/PopupState.h"
 
 #include "platform/scene/Engine.h"
-#include "platform/text/GlyphText.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
+#include "platform/scene/StageTouch.h"
+#include "platform/text/GlyphText.h"
 #include "src/Entities/hud/HudLock.h"
 #include "src/GlobalData.h"
 #include "src/States/PictureSprite.h"
@@ -51,10 +52,17 @@ void PopupState::create() {
 
 void PopupState::update(double elapsed) {
     if (engine().pointer().down()) {
-        HudLock::unlock();
-        engine().screens().remove(*this);
+        close();
     }
     platform::Screen::update(elapsed);
+}
+
+void PopupState::close() {
+    // The closing touch ends over the screen beneath; its end must not reach the Hud's buttons as a
+    // tap on what lay under the pop-up.
+    engine().stageTouch().forgetTouches();
+    HudLock::unlockUnlessKept(engine().screens());
+    engine().screens().remove(*this);
 }
 
 void PopupState::mensaje(const std::string& text) {

@@ -14,7 +14,8 @@ class SheetSprite;
 
 // The modal message screen: a box with a short message, or in help mode the picture explaining the
 // controls. Pushed over whatever screen is on top, it locks the level's four controls (HudLock),
-// waits for a new touch anywhere, unlocks them and removes itself. show() pushes a message pop-up
+// waits for a new touch anywhere, unlocks them (unless a screen beneath keeps them locked) and
+// removes itself; the closing touch is no tap for the screen beneath. show() pushes a message pop-up
 // and then sets its message, the one order in which the message takes.
 class PopupState : public platform::Screen {
   public:
@@ -42,6 +43,7 @@ class PopupState : public platform::Screen {
     const bool isHelp;
 
   private:
+    void close();
     void addMessage();
     void addHelp();
     platform::SheetSprite& addFixed(std::unique_ptr<platform::SheetSprite> sprite);

@@ -16,10 +16,18 @@ CollisionGrid CollisionGrid::fromTiledJson(std::string_view json) {
         if (layer.is_object() && layer.value("name", "") == "collision") collision = &layer;
     }
     if (!collision) throw std::runtime_error("the map has no \"collision\" layer");
-    const auto& data = collision->at("data");
-    const int width = collision->at("width").get<int>();
-    if (!data.is_array() || width <= 0 || data.size() % static_cast<std::size_t>(width) != 0) {
+    if (!collision->contains("data") || !(*collision)["data"].is_array() || !collision->contains("width") ||
+        !(*collision)["width"].is_number_integer()) {
+        throw std::runtime_error("the \"collision\" layer has no width or no data");
+    }
+    const auto& data = (*collision)["data"];
+    const int width = (*collision)["width"].get<int>();
+    if (width <= 0 || data.size() % static_cast<std::size_t>(width) != 0) {
         throw std::runtime_error("the \"collision\" layer does not hold whole rows");
+    }
+    for (const auto& value : data) {
+        if (!value.is_number_integer())
+            throw std::runtime_error("the \"collision\" layer holds a non-number");
     }
     CollisionGrid grid;
     grid.columns_ = width;

@@ -25,9 +25,9 @@ constexpr float kBoxHeight = 18;
 constexpr float kBoxOffsetX = 10;
 constexpr float kBoxOffsetY = 15;
 constexpr double kBaseFollowRange = 600;
-// Every step along the path also gives the dog this pull down and to the right, which nothing takes
-// back: whenever no step overwrites its velocity (the boy out of range, no answer from the finder),
-// the dog slowly gathers speed that way until a wall stops it.
+// Every step along the path also gives the dog this pull down and to the right, which only a
+// relocation takes back: whenever no step overwrites its velocity (the boy out of range, no answer
+// from the finder), a dog that has followed him slowly gathers speed that way until a wall stops it.
 constexpr float kStepAcceleration = 0.5f;
 
 World::TilePosition randomPlace() {
@@ -112,6 +112,8 @@ void Ralvo::relocate() {
     current_state = kNormal;
     play("idle_down");
     follow(stepper_->idle());
+    // A relocated dog waits at its place until the boy comes by, so it keeps no pull from before.
+    acceleration = {0, 0};
     moveToRandomPlace();
 }
 

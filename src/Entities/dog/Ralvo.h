@@ -32,7 +32,8 @@ class Ralvo : public Entity {
 
     // Follows the target while it is within range, then the entity step.
     void update(double elapsed) override;
-    // After a fight: "NORMAL", idle facing its last direction, at a random one of its places.
+    // After a fight: "NORMAL", idle facing its last direction, still and without pull, at a random one
+    // of its places.
     void relocate();
     // The dog's part of a fight with a soldier: it stops, vanishes and takes part in no other fight;
     // after kFightSeconds of its own updates it relocates and shows again.

@@ -1,6 +1,9 @@
 #include "src/Entities/hud/HudLock.h"
 
+#include "platform/scene/Screen.h"
+#include "platform/scene/ScreenStack.h"
 #include "src/Entities/hud/Controller.h"
+#include "src/Entities/hud/HudLockKeeper.h"
 #include "src/Entities/hud/Inventario_btn.h"
 #include "src/Entities/hud/Mapa_btn.h"
 #include "src/Entities/stick/Palo_btn.h"
@@ -8,6 +11,15 @@
 #include "src/World.h"
 
 namespace {
+
+bool keptLocked(const platform::ScreenStack& screens) {
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (dynamic_cast<const HudLockKeeper*>(&screens.at(i)) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void setEnabled(bool enabled) {
     if (World::JOYSTICK != nullptr) {
@@ -33,4 +45,10 @@ void HudLock::lock() {
 
 void HudLock::unlock() {
     setEnabled(true);
+}
+
+void HudLock::unlockUnlessKept(const platform::ScreenStack& screens) {
+    if (!keptLocked(screens)) {
+        unlock();
+    }
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace platform {
+class ScreenStack;
+}
+
 // Locks and unlocks the level's four on-screen controls (joystick, bag button, map button, stick
 // button) through their `enabled` flags. Controls that no level has built yet are skipped.
 class HudLock {
@@ -8,4 +12,6 @@ class HudLock {
 
     static void lock();
     static void unlock();
+    // Unlocks them unless a screen on the stack keeps them locked (a HudLockKeeper).
+    static void unlockUnlessKept(const platform::ScreenStack& screens);
 };

@@ -53,6 +53,7 @@
 #include "src/States/results/FinalPopupState.h"
 #include "src/States/overlays/InventoryState.h"
 #include "src/States/overlays/MapaState.h"
+#include "src/States/pages/OutlinedText.h"
 #include "src/States/PopupState.h"
 #include "src/World.h"
 #include "src/items/Llave.h"
@@ -121,8 +122,11 @@ std::unique_ptr<platform::SheetSprite> mapSprite(const MapSprite& placed, int fr
     return sprite;
 }
 
+// A Hud count: yellow digits over a dark outline, which sets them off from whatever part of the town
+// lies behind them.
 std::unique_ptr<platform::GlyphText> hudText(float x, float y, std::string text) {
-    auto label = std::make_unique<platform::GlyphText>(x, y, World::P8_FONT32.get(), std::move(text));
+    auto label = std::make_unique<OutlinedText>(x, y, World::P8_FONT32.get(), std::move(text), 0,
+                                                platform::GlyphText::Align::Left);
     HudPiece::fixOnScreen(*label);
     return label;
 }

@@ -1,16 +1,17 @@
 #include "src/States/pages/ClasificacionState.h"
 
 #include <cstdint>
+#include <limits>
 
-#include "platform/scene/Engine.h"
+#include "platform/app/Services.h"
 #include "platform/backend/GameBackend.h"
-#include "platform/text/GlyphFont.h"
-#include "platform/text/GlyphText.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/ScreenStack.h"
-#include "platform/app/Services.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/scene/TweenRunner.h"
+#include "platform/text/GlyphFont.h"
+#include "platform/text/GlyphText.h"
 #include "src/GlobalData.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/menus/MenuFrame.h"
@@ -36,6 +37,8 @@ constexpr double kTitleFadeDelay = 3;
 constexpr float kBoxHeight = 417;
 constexpr float kTitleFallbackRise = 120;
 constexpr platform::Color kOwnRowColour{255, 0, 0, 255};
+// The room a row keeps free before the black box's right edge, in the box's own pixels.
+constexpr float kRowRightMargin = 12;
 
 struct Spot {
     float x;
@@ -169,7 +172,8 @@ void ClasificacionState::addLeader(int position, const std::string& score, bool 
     float y = layout.firstY + layout.step * static_cast<float>(position);
     auto row = std::make_unique<platform::GlyphText>(layout.x, y, layout.font,
                                                      std::to_string(position) + ".  " + score);
-    row->scale = {layout.scale, layout.scale};
+    const float scale = std::min(layout.scale, rowScaleToFit(*row, layout.x));
+    row->scale = {scale, scale};
     row->scrollFactor = {0, 0};
     row->solid = false;
     row->moves = false;
@@ -179,6 +183,15 @@ void ClasificacionState::addLeader(int position, const std::string& score, bool 
     platform::GlyphText& added = frame_->group().add(std::move(row));
     rows_.push_back(&added);
     engine().tweens().from(added, kRowSlideSeconds, {.y = 1, .alpha = 0}, kRowStagger * position);
+}
+
+float ClasificacionState::rowScaleToFit(const platform::GlyphText& row, float rowX) const {
+    const platform::SheetSprite* box = frame_->blackBox();
+    if (box == nullptr || row.width <= 0) {
+        return std::numeric_limits<float>::max();
+    }
+    const float boxRight = box->x + (static_cast<float>(box->frameWidth()) - kRowRightMargin) * box->scale.x;
+    return (boxRight - rowX) / row.width;
 }
 
 void ClasificacionState::loadFailed() {

@@ -35,10 +35,13 @@ class ClasificacionState : public platform::Screen {
     void dispose() override;
 
     // Adds the row of the given position showing the score, in red when it is this device's own.
+    // The scale at which a row standing at rowX ends inside the black box, however long its score.
+    float rowScaleToFit(const platform::GlyphText& row, float rowX) const;
     void addLeader(int position, const std::string& score, bool own);
 
     // The rows made so far, in the order they were added.
     const std::vector<platform::GlyphText*>& rows() const { return rows_; }
+    const MenuFrame& frame() const { return *frame_; }
 
   private:
     void addChestAndTitle();

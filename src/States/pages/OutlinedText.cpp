@@ -17,7 +17,7 @@ void OutlinedText::draw(platform::Renderer& renderer, const platform::ViewCamera
         // text itself over them.
         static constexpr std::array<std::pair<float, float>, 8> kDirections{
             {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
-        float thickness = std::max(1.0f, static_cast<float>(font()->pixelSize()) / 16);
+        float thickness = std::max(kMinThickness, static_cast<float>(font()->pixelSize()) / 16);
         platform::Rect unit = pictureOnScreen(camera, 1, 1);
         platform::DrawStyle style = drawStyle();
         style.tint = kOutlineColour;

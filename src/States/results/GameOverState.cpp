@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/scene/Engine.h"
-#include "platform/backend/GameBackend.h"
-#include "platform/text/GlyphText.h"
-#include "platform/scene/ScreenStack.h"
 #include "platform/app/Services.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/ScreenStack.h"
 #include "platform/scene/SheetSprite.h"
+#include "platform/text/GlyphText.h"
 #include "src/Entities/hud/HudLock.h"
 #include "src/Entities/level/LevelSounds.h"
 #include "src/GlobalData.h"
@@ -105,15 +105,8 @@ void GameOverState::addPictures() {
     }
     background = &add(std::move(back));
 
-    // Just right of the results background, ready to slide in; it takes touches over the whole screen.
-    auto museum =
-        still(PictureSprite::make(engine, SizeFamilies::MUSEO_BACK.at(sizeIndex()), background->width, 0));
-    museum->width = static_cast<float>(data.WIDTH());
-    museum->height = static_cast<float>(data.HEIGHT());
-    if (scaleFactor() == 2) {
-        museum->scale = {1.2f, 1.2f};
-    }
-    museo_back = &add(std::move(museum));
+    museo_back = &add(still(PictureSprite::make(engine, SizeFamilies::MUSEO_BACK.at(sizeIndex()), 0, 0)));
+    museum_->placePicture();
 
     // Hidden beyond the left edge until treasure buttons stand on it.
     auto banner = still(PictureSprite::make(engine, SizeFamilies::TESOROS_BAN.at(sizeIndex()), 0, 0));
@@ -212,9 +205,6 @@ void GameOverState::playEndSounds(bool won) {
 }
 
 void GameOverState::update(double elapsed) {
-    // A pop-up closed over this screen (a trip to the background) unlocks the four controls; this
-    // screen never gives them back, so it locks them again on each of its own frames.
-    HudLock::lock();
     if (museum_->built() && museum_->buttonCount() > 0) {
         bannerTesoros->x = 0;
     }

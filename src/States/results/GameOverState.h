@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Screen.h"
+#include "src/Entities/hud/HudLockKeeper.h"
 #include "src/States/results/ResultsPieces.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ class MuseumView;
 // sharing on Android and holds the museum view, opened by a tap on a treasure. Its exit button
 // closes the museum view, or ends the level for good: counters reset, every sound stopped, the
 // level disposed and the splash screen shown.
-class GameOverState : public platform::Screen, public ResultsPieces {
+class GameOverState : public platform::Screen, public ResultsPieces, public HudLockKeeper {
   public:
     static constexpr double kFadeInSeconds = 1.0;
 

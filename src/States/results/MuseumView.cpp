@@ -71,6 +71,18 @@ float targetScale() {
     return scaleFactor() == 1 ? static_cast<float>(GlobalData::GetInstance()->SCREEN_RATIO()) : 1.0f;
 }
 
+// The museum picture's scale: 1.2 at SCALE_FACTOR 2, else 1, and more where the screen is wider or
+// taller than the picture so scaled.
+float museumScale(const platform::SheetSprite& museum) {
+    const GlobalData& data = *GlobalData::GetInstance();
+    const float base = scaleFactor() == 2 ? 1.2f : 1.0f;
+    if (museum.frameWidth() <= 0 || museum.frameHeight() <= 0) {
+        return base;
+    }
+    return std::max({base, static_cast<float>(data.WIDTH()) / static_cast<float>(museum.frameWidth()),
+                     static_cast<float>(data.HEIGHT()) / static_cast<float>(museum.frameHeight())});
+}
+
 }  // namespace
 
 std::span<const MuseumView::Treasure> MuseumView::treasures() {
@@ -91,6 +103,23 @@ MuseumView::Layout MuseumView::layoutFor(std::uint32_t scaleFactor) {
 MuseumView::MuseumView(ResultsPieces& results) : results_(results) {}
 
 MuseumView::~MuseumView() = default;
+
+void MuseumView::placePicture() {
+    const GlobalData& data = *GlobalData::GetInstance();
+    platform::SheetSprite& museum = *results_.museo_back;
+    museum.x = backgroundWidth();
+    museum.y = 0;
+    const float scale = museumScale(museum);
+    museum.scale = {scale, scale};
+    // It takes touches over the whole screen.
+    museum.width = static_cast<float>(data.WIDTH());
+    museum.height = static_cast<float>(data.HEIGHT());
+}
+
+float MuseumView::backgroundWidth() const {
+    const platform::SheetSprite& background = *results_.background;
+    return static_cast<float>(background.frameWidth()) * background.scale.x;
+}
 
 void MuseumView::buildGrid() {
     if (built_) {
@@ -161,7 +190,7 @@ void MuseumView::open() {
     moveShareBelowBubble();
     bubble_->alpha = 0;
     fadeResults(0);
-    slide(0, -results_.background->width, [this] { results_.showBocadillo(); });
+    slide(0, -backgroundWidth(), [this] { results_.showBocadillo(); });
     if (results_.share_Btn != nullptr) {
         // Above the bubble and its text.
         results_.screen().add(results_.screen().members().release(*results_.share_Btn));
@@ -225,7 +254,7 @@ void MuseumView::close() {
     }
     fadeResults(1);
     animate(*results_.hr, kFadeSeconds, {.alpha = 0.0f});
-    slide(results_.background->width, 0, {});
+    slide(backgroundWidth(), 0, {});
 }
 
 void MuseumView::putShareBack() {

@@ -58,6 +58,12 @@ class MuseumView {
     MuseumView(const MuseumView&) = delete;
     MuseumView& operator=(const MuseumView&) = delete;
 
+    // Stands the museum picture just right of the results background as drawn (scaled to the
+    // screen's width), out of sight, and scales it so that once slid in it covers the whole screen.
+    void placePicture();
+    // The results background's width on the screen.
+    float backgroundWidth() const;
+
     // Lays out a button for every owned treasure and posts their count; only the first call builds.
     void buildGrid();
     bool built() const { return built_; }

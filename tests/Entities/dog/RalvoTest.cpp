@@ -193,6 +193,27 @@ TEST_F(RalvoTest, FightHidesTheDogForThreeSecondsThenSendsItToOneOfItsPlaces) {
               World::RALVO_POSITIONS_LEVEL1.end());
 }
 
+// A dog that followed the boy carries his pull; once relocated beyond the range it waits at its place.
+TEST_F(RalvoTest, ARelocatedDogBeyondTheRangeWaitsAtItsPlace) {
+    buildAt({14, 10});
+    Ralvo& dog = dogAt({10, 10});
+    frames();
+    closePopup();
+    ASSERT_FLOAT_EQ(dog.acceleration.x, 0.5f);
+    placePlayer({2, 2});
+    dog.beginFight();
+    runFor(3.1);
+    ASSERT_FLOAT_EQ(dog.alpha, 1);
+    const platform::Point place{dog.x, dog.y};
+
+    runFor(20);
+
+    EXPECT_FLOAT_EQ(dog.x, place.x);
+    EXPECT_FLOAT_EQ(dog.y, place.y);
+    EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+    EXPECT_FLOAT_EQ(dog.velocity.y, 0);
+}
+
 TEST_F(RalvoTest, TheFightTimerPausesWhileAPopupCoversTheLevel) {
     buildAt({40, 10});
     Ralvo& dog = dogAt({40, 12});

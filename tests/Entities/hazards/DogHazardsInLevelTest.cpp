@@ -122,6 +122,25 @@ TEST(DogAndHazardsInLevel, FightCloudGrowlsAtOnceAndTheSoldierCriesOnceWhenTheDu
     EXPECT_FALSE(cloud.exists);
 }
 
+// Frames until the dog hidden by a fight shows again, four seconds at the most; how many ran.
+int framesUntilTheDogShows(LevelRig& rig, const Ralvo& dog) {
+    int waited = 0;
+    while (dog.alpha == 0 && waited < 4 * 60) {
+        rig.frame();
+        ++waited;
+    }
+    return waited;
+}
+
+// Whether the dog stands on the top-left corner of one of its five places.
+bool atOneOfItsPlaces(const Ralvo& dog) {
+    const World::TilePosition place{static_cast<int>(dog.x) / 32, static_cast<int>(dog.y) / 32};
+    const bool listed = std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(),
+                                  place) != World::RALVO_POSITIONS_LEVEL1.end();
+    return listed && dog.x == static_cast<float>(place.column * 32) &&
+           dog.y == static_cast<float>(place.row * 32);
+}
+
 TEST(DogAndHazardsInLevel, ADogThatMeetsASoldierFightsItOnceAndTurnsUpAtOneOfItsPlaces) {
     LevelRig rig;
     GameState& level = rig.enterAndCloseHelp();
@@ -149,17 +168,23 @@ TEST(DogAndHazardsInLevel, ADogThatMeetsASoldierFightsItOnceAndTurnsUpAtOneOfIts
     EXPECT_EQ(dog.current_state, Ralvo::kAttacking);
     EXPECT_EQ(membersOfType<ralvoBritishFight>(level.sGroup()).size(), 1u);
 
-    int waited = 0;
-    while (dog.alpha == 0 && waited++ < 4 * 60) {
-        rig.frame();
-    }
-    EXPECT_GT(waited, 2 * 60);
+    EXPECT_GT(framesUntilTheDogShows(rig, dog), 2 * 60);
     EXPECT_FLOAT_EQ(dog.alpha, 1);
     EXPECT_EQ(dog.current_state, Ralvo::kNormal);
-    const World::TilePosition place{static_cast<int>(dog.x) / 32, static_cast<int>(dog.y) / 32};
-    EXPECT_NE(std::find(World::RALVO_POSITIONS_LEVEL1.begin(), World::RALVO_POSITIONS_LEVEL1.end(), place),
-              World::RALVO_POSITIONS_LEVEL1.end());
+    EXPECT_TRUE(atOneOfItsPlaces(dog));
     EXPECT_EQ(World::TOTAL_ENEMIES, enemiesBefore - 1) << "no second fight while hidden";
+}
+
+// The dog set walking east along row 30 toward the boy three tiles off, its greeting read; then the
+// boy goes far off to the north-west corner, out of its range.
+void setTheDogWalkingThenLeaveIt(LevelRig& rig, Ralvo& dog) {
+    Bruno& player = *rig.data->PLAYER();
+    dog.placeAt(34 * 32, 30 * 32);
+    player.placeAt(37 * 32, 30 * 32);
+    rig.frame();
+    rig.closePopups();  // the greeting of its first step
+    ASSERT_NEAR(dog.velocity.x, 120, 1);
+    player.placeAt(2 * 32, 2 * 32);
 }
 
 // Out of range the dog keeps its last step's motion, and the pull of 0.5 pixels per second squared
@@ -169,13 +194,7 @@ TEST(DogAndHazardsInLevel, BeyondItsRangeTheDogGathersSpeedDownAndRightUntilAWal
     LevelRig rig;
     GameState& level = rig.enterAndCloseHelp();
     Ralvo& dog = *level.ralvo();
-    Bruno& player = *rig.data->PLAYER();
-    dog.placeAt(34 * 32, 30 * 32);
-    player.placeAt(37 * 32, 30 * 32);
-    rig.frame();
-    rig.closePopups();  // the greeting of its first step
-    ASSERT_NEAR(dog.velocity.x, 120, 1);
-    player.placeAt(2 * 32, 2 * 32);
+    ASSERT_NO_FATAL_FAILURE(setTheDogWalkingThenLeaveIt(rig, dog));
     const platform::Point start{dog.x, dog.y};
     const platform::Point speed = dog.velocity;
 
@@ -189,6 +208,28 @@ TEST(DogAndHazardsInLevel, BeyondItsRangeTheDogGathersSpeedDownAndRightUntilAWal
     EXPECT_FLOAT_EQ(dog.velocity.x, 0);
     EXPECT_NEAR(dog.velocity.y - speed.y, 5, 0.05);
     EXPECT_NEAR(dog.y - start.y, 0.25 * 10 * 10 + speed.y * 10, 1);
+}
+
+// The dog follows the boy (and so carries the pull of its steps), fights a soldier and turns up at one
+// of its places while the boy is far off in the north-west corner: it waits there, however long.
+TEST(DogAndHazardsInLevel, AfterAFightTheDogWaitsAtItsPlaceUntilTheBoyComesBy) {
+    LevelRig rig;
+    GameState& level = rig.enterAndCloseHelp();
+    Ralvo& dog = *level.ralvo();
+    ASSERT_NO_FATAL_FAILURE(setTheDogWalkingThenLeaveIt(rig, dog));
+    ASSERT_GT(dog.acceleration.x, 0);
+    dog.beginFight();
+    framesUntilTheDogShows(rig, dog);
+    ASSERT_FLOAT_EQ(dog.alpha, 1);
+    ASSERT_TRUE(atOneOfItsPlaces(dog));
+    const platform::Point start{dog.x, dog.y};
+
+    rig.frames(90 * 60);
+
+    EXPECT_FLOAT_EQ(dog.x, start.x);
+    EXPECT_FLOAT_EQ(dog.y, start.y);
+    EXPECT_FLOAT_EQ(dog.velocity.x, 0);
+    EXPECT_FLOAT_EQ(dog.velocity.y, 0);
 }
 
 // Puts the boy's feet in the middle of the quay's drowning spot.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/Entities/dog/Ralvo.h"
+#include "src/States/results/FinalPopupState.h"
 #include "src/States/level/GameState.h"
 #include "tests/Entities/player/PlayerStage.h"
 
@@ -91,8 +92,12 @@ TEST_F(PlayerInLevelTest, TheEndOfHisDeathEndsTheLevel) {
     frames(45);  // "die" takes 7 steps of 1/8 s to reach its last frame
     EXPECT_EQ(rig.engine.screens().top(), level);
     frames(15);
-    // The level's end has put another screen over it or in its place; the level may be gone.
-    EXPECT_NE(rig.engine.screens().top(), level);
+    // The level ends as lost: the end picture over the frozen level.
+    EXPECT_TRUE(level->ended());
+    EXPECT_FALSE(GlobalData::GetInstance()->LEVEL_COMPLETE());
+    ASSERT_EQ(rig.engine.screens().size(), 2u);
+    EXPECT_EQ(&rig.engine.screens().at(0), level);
+    EXPECT_NE(dynamic_cast<FinalPopupState*>(rig.engine.screens().top()), nullptr);
 }
 
 TEST_F(PlayerInLevelTest, TheLevelsWallsStopHim) {

@@ -12,7 +12,20 @@ namespace playertest {
 namespace {
 
 using resource::Resource;
-using StickTest = PlayerStage;
+
+class StickTest : public PlayerStage {
+  protected:
+    // How many times the frames since the renderer last forgot its calls drew the asset's picture;
+    // fails when they drew nothing at all, or the picture is not loaded.
+    int drawsOf(const resource::Asset& asset) {
+        const platform::Texture* picture = texture(asset);
+        EXPECT_NE(picture, nullptr) << asset.packName;
+        const auto calls = rig.renderer.callsOf(platform::RecordingRenderer::Call::Kind::Texture);
+        EXPECT_FALSE(calls.empty()) << "nothing drawn";
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                              [&](const auto& call) { return call.texture == picture; }));
+    }
+};
 
 void loseStick() {
     items::Inventory::getInstance().toggleState(items::Palo::KEY, items::Palo::FOUND);
@@ -24,6 +37,9 @@ TEST_F(StickTest, TouchingThePickUpOwnsTheStickAndArmsTheButtonWithThreeStrikes)
     frames();
     EXPECT_FALSE(ownsStick());
     EXPECT_FLOAT_EQ(stage.button->alpha, 0);  // invisible while the stick lies on the map
+    rig.renderer.forget();
+    frames();
+    EXPECT_GT(drawsOf(resource::Resource_lv1::LEVEL1_PALO), 0) << "drawn where it lies";
 
     pickUpStick();
     EXPECT_TRUE(ownsStick());
@@ -36,9 +52,7 @@ TEST_F(StickTest, TouchingThePickUpOwnsTheStickAndArmsTheButtonWithThreeStrikes)
     // Gone from the map: neither drawn nor taken again.
     rig.renderer.forget();
     frames(5);
-    for (const auto& call : rig.renderer.callsOf(platform::RecordingRenderer::Call::Kind::Texture)) {
-        EXPECT_NE(call.texture, texture(resource::Resource_lv1::LEVEL1_PALO));
-    }
+    EXPECT_EQ(drawsOf(resource::Resource_lv1::LEVEL1_PALO), 0);
     EXPECT_EQ(plays(Resource::TOGGLE_ITEM), 1);
 }
 
@@ -210,14 +224,14 @@ TEST_F(StickTest, OverlayFollowsThePlayerJustOverHimAndIsBlankWithoutTheStick) {
     frames();
     EXPECT_EQ(overlay.frame(), Palo_bruno::kBlankFrame);
     EXPECT_EQ(overlay.currentAnim, "");
-    for (const auto& call : rig.renderer.callsOf(platform::RecordingRenderer::Call::Kind::Texture)) {
-        EXPECT_NE(call.texture, texture(Resource::PALO_HIT));
-    }
+    EXPECT_EQ(drawsOf(Resource::PALO_HIT), 0);
 
     pickUpStick();
     steer("R");
     player.alpha = 0.5f;
+    rig.renderer.forget();
     frames();
+    EXPECT_EQ(drawsOf(Resource::PALO_HIT), 1) << "the stick in his hand";
     EXPECT_FLOAT_EQ(overlay.x, player.x - 15);
     EXPECT_NEAR(overlay.y, player.y - 39.4f, 0.001);
     EXPECT_EQ(overlay.z, player.z + 1);

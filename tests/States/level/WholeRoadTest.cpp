@@ -96,6 +96,17 @@ class WholeRoad : public ::testing::Test {
         }
         ASSERT_FALSE(chaser.living);
     }
+    // Stands the boy, out of the stance, beside the soldier until it has struck him once.
+    void takeABlowFrom(Enemy& soldier) {
+        ASSERT_FALSE(player().HITTING);
+        const int energy = player().ENERGY;
+        for (int frame = 0; frame < 120 && player().ENERGY == energy; ++frame) {
+            player().placeAt(soldier.x + 20, soldier.y);
+            rig.frame();
+        }
+        ASSERT_LT(player().ENERGY, energy);
+        ASSERT_TRUE(player().living);
+    }
     void captureAt(Enemy& soldier, const Spanish& ally) {
         const unsigned captured = World::ENEMIES_COLLECTED;
         soldier.placeAt(ally.centre().x, ally.centre().y);
@@ -146,12 +157,17 @@ void WholeRoad::removeFifteenSoldiers() {
     const auto soldiers = level.enemies();
     // Six captured, two at each ally; the rest fall to the stick, three blows a stick.
     for (std::size_t i = 0; i < 6; ++i) {
-        if (soldiers[i]->exists) {
-            captureAt(*soldiers[i], *allies[i % 3]);
-        }
+        ASSERT_TRUE(soldiers[i]->exists) << "soldier " << i << " still in play before its capture";
+        ASSERT_NO_FATAL_FAILURE(captureAt(*soldiers[i], *allies[i % 3]));
     }
+    ASSERT_EQ(World::ENEMIES_COLLECTED, 6u);
+    // The first soldier met without the stick strikes the boy, so the boss stage has energy to give back.
+    ASSERT_NO_FATAL_FAILURE(takeABlowFrom(*soldiers[6]));
     for (std::size_t i = 6; i < soldiers.size() && World::TOTAL_ENEMIES > 0; ++i) {
         if (soldiers[i]->living) {
+            if (World::TOTAL_ENEMIES == 1) {
+                EXPECT_LT(player().ENERGY, 100) << "the blow's mark lasts until the last soldier";
+            }
             strike(*soldiers[i]);
         }
         // The fallen soldier's last fall ends before the next one is met.
@@ -217,15 +233,16 @@ void WholeRoad::readTheResultsAndOpenTheMuseum() {
     rig.frames(70);
     ASSERT_NE(results->scoreText, nullptr);
     EXPECT_EQ(results->scoreText->text(), std::to_string(score));
-    EXPECT_EQ(results->enemiesText->text(), std::to_string(removedByCapture))
-        << "soldiers felled by the stick are not captures";
+    EXPECT_EQ(removedByCapture, 6u);
+    EXPECT_EQ(results->enemiesText->text(), "6") << "soldiers felled by the stick are not captures";
 
     ASSERT_EQ(rig.backend.scores.size(), 2u);
     EXPECT_EQ(rig.backend.scores[0].leaderboard, "clasificacion");
     EXPECT_EQ(rig.backend.scores[0].value, static_cast<int>(score));
     EXPECT_EQ(rig.backend.scores[1].leaderboard, "tesoros");
     EXPECT_EQ(rig.backend.scores[1].value, results->totalTesoros);
-    EXPECT_GE(results->totalTesoros, 1) << "the axe";
+    EXPECT_EQ(results->totalTesoros, 1) << "the axe alone";
+    EXPECT_EQ(rig.backend.scores[1].value, 1);
 
     std::vector<LabelButton*> treasures;
     for (LabelButton* button : membersOf<LabelButton>(results->members())) {

@@ -248,6 +248,28 @@ TEST(Bag, APopUpOverTheBagLeavesAllFourControlsEnabledWhenItCloses) {
     EXPECT_TRUE(stage.hudEnabled(true));
 }
 
+// The touch that closes a pop-up over the level ends with the pop-up: a quick tap on the bag button
+// closes the pop-up and opens nothing; the next tap there opens the bag.
+TEST(Bag, TheTapThatClosesAPopUpOnTheBagButtonDoesNotOpenTheBag) {
+    for (const level_test::RigSize size : {level_test::RigSize{}, level_test::RigSize{1280, 720, 2}}) {
+        SCOPED_TRACE(size.width);
+        OverlayStage stage(size);
+        const platform::Point bag{World::MOCHILA->x + World::MOCHILA->width / 2,
+                                  World::MOCHILA->y + World::MOCHILA->height / 2};
+        stage.rig.engine.screens().push(std::make_unique<PopupState>());
+        stage.rig.frame();
+
+        stage.tapAt(bag.x, bag.y);
+        stage.rig.frames(62);
+        EXPECT_EQ(stage.rig.top(), &stage.level) << "the closing tap opened nothing";
+        EXPECT_TRUE(stage.hudEnabled(true));
+
+        stage.tapAt(bag.x, bag.y);
+        stage.rig.frames(62);
+        EXPECT_TRUE(stage.onTop<InventoryState>());
+    }
+}
+
 TEST(Bag, TheMapsRemarkEnablesTheMapButtonWhichThenOpensTheMapOverTheBag) {
     OverlayStage stage;
     own<items::Mapa>();

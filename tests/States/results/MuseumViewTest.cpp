@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "platform/app/BuildSettings.h"
 #include "platform/scene/SceneGroup.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/text/GlyphText.h"
 #include "src/GlobalData.h"
 #include "src/States/results/MuseumView.h"
-#include "src/States/results/TreasureShare.h"
 #include "src/items/Espadin.h"
 #include "src/items/Hacha.h"
 #include "src/items/Pistolon.h"
@@ -16,23 +16,12 @@
 #include "src/resource/Resource.h"
 #include "src/ui/LabelButton.h"
 #include "tests/States/results/ResultsFixture.h"
+#include "tests/States/results/TreasureButtons.h"
 
 namespace results_test {
 namespace {
 
 using resource::Resource;
-
-std::vector<LabelButton*> treasureButtons(GameOverState& results) {
-    std::vector<LabelButton*> buttons;
-    if (platform::SceneGroup* grid = results.museum().grid()) {
-        grid->forEachMember([&](platform::SceneObject& member) {
-            if (auto* button = dynamic_cast<LabelButton*>(&member)) {
-                buttons.push_back(button);
-            }
-        });
-    }
-    return buttons;
-}
 
 int shareButtonsOn(GameOverState& results) {
     int count = 0;
@@ -246,10 +235,17 @@ TEST(MuseumView, OnAndroidTheShareButtonSharesTheShownTreasureAndStaysOneButton)
     const platform::SheetSprite& bubble = *results.museum().bubble();
     EXPECT_FLOAT_EQ(results.share_Btn->y, bubble.y + bubble.height + 10);
 
+    ASSERT_NE(results.museum().text(), nullptr);
+    const std::string shown = results.museum().text()->text();
+    ASSERT_EQ(shown, reloj.texto) << "the bubble tells about the watch";
+    ASSERT_FALSE(shown.empty());
+
     game.tapOn(*results.share_Btn);
     ASSERT_EQ(game.rig.share.shared.size(), 1u);
-    EXPECT_EQ(game.rig.share.shared[0].text,
-              TreasureShare::message(std::string(MuseumView::treasures()[7].text)));
+    EXPECT_EQ(game.rig.share.shared[0].title, "Ralvoria");
+    EXPECT_EQ(game.rig.share.shared[0].text, "¡¡ Se ha encontrado un nuevo tesoro !!: '" + shown +
+                                                 "'\nConsíguelos tú también en " +
+                                                 platform::BuildSettings::productUrl());
 
     game.tapOn(*results.salir_btn);
     EXPECT_FLOAT_EQ(results.share_Btn->x, 1136 - 100);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/scene/SceneObject.h"
+
 namespace results_test {
 
 Picture::Picture(platform::SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixels)) {
@@ -15,6 +17,14 @@ Picture::Picture(platform::SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixel
 Rgb Picture::at(int x, int y) const {
     const auto* pixel = static_cast<const std::uint8_t*>(pixels_->pixels) + y * pixels_->pitch + x * 4;
     return {pixel[0], pixel[1], pixel[2]};
+}
+
+Area drawnArea(const platform::SceneObject& object) {
+    const float left = object.x - object.offset.x + object.origin.x * (1 - object.scale.x);
+    const float top = object.y - object.offset.y + object.origin.y * (1 - object.scale.y);
+    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+            static_cast<int>(std::ceil(object.width * object.scale.x)),
+            static_cast<int>(std::ceil(object.height * object.scale.y))};
 }
 
 Area Picture::clipped(Area area) const {

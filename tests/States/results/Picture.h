@@ -5,6 +5,10 @@
 #include "platform/sdl/SdlDeleter.h"
 #include "tests/e2e/Screenshot.h"
 
+namespace platform {
+class SceneObject;
+}
+
 namespace results_test {
 
 using e2e::Area;
@@ -26,6 +30,10 @@ class Picture {
   private:
     platform::SdlPtr<SDL_Surface> pixels_;
 };
+
+// Where an object is drawn on the screen, the camera standing at 0, 0 with zoom 1: its hit box at its
+// scale about its origin.
+Area drawnArea(const platform::SceneObject& object);
 
 // The relative luminance of a colour, 0 for black to 1 for white, and the contrast ratio of two
 // colours, from 1 (the same luminance) to 21 (black on white), as the web's legibility guidelines

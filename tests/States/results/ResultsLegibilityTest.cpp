@@ -21,15 +21,6 @@ constexpr double kGroundShare = 0.95;
 // Two colours differ when their channels differ by more than this in sum.
 constexpr int kChangedPixel = 48;
 
-// Where an object is drawn on the screen, the camera standing at 0, 0 with zoom 1.
-Area drawnArea(const platform::SceneObject& object) {
-    const float left = object.x - object.offset.x + object.origin.x * (1 - object.scale.x);
-    const float top = object.y - object.offset.y + object.origin.y * (1 - object.scale.y);
-    return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
-            static_cast<int>(std::ceil(object.width * object.scale.x)),
-            static_cast<int>(std::ceil(object.height * object.scale.y))};
-}
-
 Area around(Area area, int margin) {
     return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
 }

@@ -143,29 +143,61 @@ TEST(ResultsScreen, WhileCoveredByThePopUpItIsNeitherDrawnNorUpdatedAndShowsAgai
     EXPECT_TRUE(drawn(back));
 }
 
-// The pop-up's closing unlocks the four controls; the results screen locks them again on its next
-// frame, so a tap on the bag button cannot open the bag over the results, where nothing would lead
-// back to them.
-TEST(ResultsScreen, AfterAPopUpOverItClosesTheLevelsControlsStayLocked) {
-    ResultsFixture game;
-    GameOverState& results = game.reachResults(false);
-    game.rig.screens().push(std::make_unique<PopupState>());
-    game.rig.frame();
-    game.rig.tap(5, 5);
-    ASSERT_EQ(game.rig.top(), &results);
-    game.rig.frame();
+bool anyControlEnabled() {
+    return World::JOYSTICK->enabled || World::MOCHILA->enabled || World::MAPA->enabled ||
+           GlobalData::GetInstance()->PALO_BTN()->enabled;
+}
 
-    EXPECT_FALSE(World::JOYSTICK->enabled);
-    EXPECT_FALSE(World::MOCHILA->enabled);
-    EXPECT_FALSE(World::MAPA->enabled);
-    EXPECT_FALSE(GlobalData::GetInstance()->PALO_BTN()->enabled);
+platform::Point bagCentre() {
     const Inventario_btn& bag = *World::MOCHILA;
     const platform::Point at = bag.absolutePosition();
-    game.rig.tap(at.x + bag.width / 2, at.y + bag.height / 2);
-    for (int frame = 0; frame < 90; ++frame) {
+    return {at.x + bag.width / 2, at.y + bag.height / 2};
+}
+
+// A pop-up over the results screen (pushed by hand, or the one a trip to the background leaves) is
+// closed by a quick finger: pressed in one frame, lifted in the next, away from the Hud or right on
+// the bag button. The four controls stay locked through every frame, and neither that tap nor a
+// later one on the bag opens the bag over the results, where nothing would lead back to them.
+TEST(ResultsScreen, AfterAPopUpOverItClosesTheLevelsControlsStayLocked) {
+    struct Case {
+        const char* name;
+        bool throughTheBackground;
+        bool closeOnTheBag;
+    };
+    for (const Case& c : {Case{"pushed, closed away from the Hud", false, false},
+                          Case{"pushed, closed on the bag", false, true},
+                          Case{"background trip, closed on the bag", true, true}}) {
+        SCOPED_TRACE(c.name);
+        ResultsFixture game;
+        GameOverState& results = game.reachResults(false);
+        if (c.throughTheBackground) {
+            game.rig.lifecycle.emit(platform::Lifecycle::Event::Deactivate);
+            game.rig.frame();
+            game.rig.lifecycle.emit(platform::Lifecycle::Event::Activate);
+        } else {
+            game.rig.screens().push(std::make_unique<PopupState>());
+        }
         game.rig.frame();
+        ASSERT_NE(game.rig.topAs<PopupState>(), nullptr);
+        const platform::Point closeAt = c.closeOnTheBag ? bagCentre() : platform::Point{5, 5};
+
+        game.rig.down(closeAt.x, closeAt.y);
+        game.rig.frame();
+        EXPECT_FALSE(anyControlEnabled()) << "after the press";
+        game.rig.up(closeAt.x, closeAt.y);
+        game.rig.frame();
+        EXPECT_FALSE(anyControlEnabled()) << "after the release";
+        ASSERT_EQ(game.rig.top(), &results);
+
+        const platform::Point bag = bagCentre();
+        game.rig.tap(bag.x, bag.y);
+        for (int frame = 0; frame < 90; ++frame) {
+            game.rig.frame();
+            ASSERT_FALSE(anyControlEnabled()) << "frame " << frame;
+        }
+        EXPECT_EQ(game.rig.top(), &results) << "the bag did not open over the results";
+        EXPECT_EQ(game.rig.screens().size(), 2u);
     }
-    EXPECT_EQ(game.rig.top(), &results) << "the bag did not open over the results";
 }
 
 TEST(ResultsScreen, TheExitResetsTheCountersStopsEverySoundDisposesTheLevelAndShowsTheSplash) {
@@ -211,7 +243,10 @@ TEST(ResultsScreen, TheShareButtonStandsOnAndroidOnlyAndSharesTheScore) {
         game.tapOn(*results.share_Btn);
         ASSERT_EQ(game.rig.share.shared.size(), 1u);
         EXPECT_EQ(game.rig.share.shared[0].title, "Ralvoria");
-        EXPECT_EQ(game.rig.share.shared[0].text, RecordShare::message(75));
+        EXPECT_EQ(game.rig.share.shared[0].text,
+                  "¡¡ He conseguido un nuevo record '75' puntos !!\nConsíguelos tú "
+                  "también en " +
+                      platform::BuildSettings::productUrl());
     }
 }
 

@@ -13,5 +13,8 @@ ralvoria_test(results_picture_tests
             tests/States/results/Picture.cpp
             tests/States/results/RenderedGame.cpp
             tests/States/results/ResultsLegibilityTest.cpp
+            tests/States/results/ResultsLayoutTest.cpp
+            tests/States/results/OutlinedTextLegibilityTest.cpp
+            tests/States/results/RankingOnScreenTest.cpp
     LIBS ralvoria_screens ralvoria_level platform_sdl_base platform_assets platform_testing
          platform_testing_services platform_testing_audio)

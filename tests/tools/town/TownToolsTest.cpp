@@ -91,9 +91,37 @@ TEST(CollisionGridRead, TakesTheLastCollisionLayerAndRejectsWhatTheLevelCouldNot
     EXPECT_FALSE(grid.isFree({1, 1}));  // any value but 0 is a wall
     EXPECT_FALSE(grid.isFree({3, 0}));  // outside
 
-    for (const char* bad : {"not json", "[]", R"({"layers": [{"name": "ground", "width": 1, "data": [0]}]})",
-                            R"({"layers": [{"name": "collision", "width": 2, "data": [0, 0, 0]}]})"}) {
-        EXPECT_THROW(CollisionGrid::fromTiledJson(bad), std::exception) << bad;
+    struct Bad {
+        const char* map;
+        const char* reason;
+    };
+    const Bad bads[] = {
+        {"not json", "the map is not a JSON object"},
+        {"[]", "the map is not a JSON object"},
+        {R"({"layers": 3})", "the map has no layers"},
+        {R"({"layers": [{"name": "ground", "width": 1, "data": [0]}]})",
+         "the map has no \"collision\" layer"},
+        {R"({"layers": [{"name": "collision", "data": [0]}]})",
+         "the \"collision\" layer has no width or no data"},
+        {R"({"layers": [{"name": "collision", "width": "2", "data": [0, 0]}]})",
+         "the \"collision\" layer has no width or no data"},
+        {R"({"layers": [{"name": "collision", "width": 1}]})",
+         "the \"collision\" layer has no width or no data"},
+        {R"({"layers": [{"name": "collision", "width": 2, "data": [0, 0, 0]}]})",
+         "the \"collision\" layer does not hold whole rows"},
+        {R"({"layers": [{"name": "collision", "width": 0, "data": []}]})",
+         "the \"collision\" layer does not hold whole rows"},
+        {R"({"layers": [{"name": "collision", "width": 2, "data": [0, "1"]}]})",
+         "the \"collision\" layer holds a non-number"},
+    };
+    for (const Bad& bad : bads) {
+        SCOPED_TRACE(bad.map);
+        try {
+            CollisionGrid::fromTiledJson(bad.map);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), bad.reason);
+        }
     }
 }
 

@@ -249,9 +249,13 @@ void ResultsArt::add(ArtRegistry& registry) {
     registry.add({"img/museo_bocadillo_x1.png", 480, 210, drawSpeechBubble});
     registry.add({"img/museo_bocadillo.png", 640, 280, drawSpeechBubble});
     registry.add({"img/museo_bocadillo_x2.png", 900, 394, drawSpeechBubble});
+    // The banner's bottom stands 45 x SCALE_FACTOR above the screen's, and its treasure buttons from
+    // 11, 32 or 83 pixels below its top. The heights keep the buttons, at 640 and at 1080 pixels of
+    // screen height, below the score panel and the boss marks, and their second row above the exit
+    // button.
     registry.add({"img/bannertesoros_x1.png", 800, 80, drawTreasureBanner});
-    registry.add({"img/bannertesoros.png", 1136, 245, drawTreasureBanner});
-    registry.add({"img/bannertesoros_x2.png", 2048, 500, drawTreasureBanner});
+    registry.add({"img/bannertesoros.png", 1136, 208, drawTreasureBanner});
+    registry.add({"img/bannertesoros_x2.png", 2048, 360, drawTreasureBanner});
     registry.add({"img/puntuacion.png", 360, 70, drawScoreTitle});
     registry.add({"img/puntuacion_x2.png", 640, 124, drawScoreTitle});
     // The rows line up with the counts the results screen writes to the right of the panel.
