@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/platform/backend/ChildProcess.h"
 #include "tests/platform/backend/ClientUnderTest.h"
 #include "tests/platform/backend/ParseStack.h"
 #include "tests/platform/backend/PsqlSession.h"
@@ -17,6 +21,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing_backend::ChildProcess;
 using testing_backend::ClientUnderTest;
 using testing_backend::ParseStack;
 using testing_backend::PsqlSession;
@@ -55,6 +60,24 @@ class DatabaseFaultTest : public testing_backend::ServerTest {
     std::unique_ptr<ClientUnderTest> client() {
         return std::make_unique<ClientUnderTest>(ClientUnderTest::options(stack_->url(), "aa:bb"),
                                                  stack_->gameKey());
+    }
+    // Runs scripts/backend.sh on this stack as the fixture does (limits lifted); its output.
+    std::string runScript(const std::vector<std::string>& words) {
+        const std::string output = stack_->folder() + "/script-" + std::to_string(getpid()) + ".out";
+        std::vector<std::string> command = {RALVORIA_BACKEND_SCRIPT};
+        command.insert(command.end(), words.begin(), words.end());
+        command.insert(command.end(), {"--dir", stack_->folder()});
+        unlink(output.c_str());
+        ChildProcess script(command,
+                            {"PARSE_SCORE_POSTS_PER_MINUTE=1000000", "PARSE_READS_PER_MINUTE=1000000",
+                             "PARSE_WRITES_PER_MINUTE=1000000"},
+                            output);
+        script.closeInputAndWait(120000);
+        std::ifstream file(output);
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(script.exitCode(), 0) << text.str();
+        return text.str();
     }
     bool healthIs(long status) {
         try {
@@ -128,6 +151,37 @@ TEST_F(DatabaseFaultTest, AScoreWhoseFirstWriteWasLeftHalfDoneIsStoredOnce) {
         EXPECT_EQ(stack_->find("classes/Score", {{"player", player}}).size(), 1u);
         EXPECT_EQ(count(game->logLines(), "failed"), 0);
     }
+}
+
+// The script says what it stopped; started again (as after a reboot), the stack comes back on the
+// same ports, so the address the game was given still holds, with its rows.
+TEST_F(DatabaseFaultTest, AStackStoppedAndStartedAgainKeepsItsPortsAndItsRows) {
+    const std::string player = ClientUnderTest::uniqueName("kept");
+    ASSERT_EQ(stack_
+                  ->post("classes/Score", {{"board", "tesoros"},
+                                           {"player", player},
+                                           {"value", 3},
+                                           {"postId", "7d444840-9dc0-11d1-b245-5ffdce74fad2"}})
+                  .first,
+              201);
+    const std::string url = stack_->url();
+    const int ports[] = {stack_->port("PG_PORT"), stack_->port("REDIS_PORT"), stack_->port("PARSE_PORT")};
+
+    const std::string stopped = runScript({"stop"});
+    for (const std::string& part :
+         {std::string("backend: stopped Parse Server (pid "), std::string("Redis (pid "),
+          "PostgreSQL (port " + std::to_string(ports[0]) + ")"}) {
+        EXPECT_NE(stopped.find(part), std::string::npos) << stopped;
+    }
+    EXPECT_NE(runScript({"stop"}).find("backend: nothing was running in"), std::string::npos);
+    runScript({"start", "--quiet"});
+
+    auto restarted = ParseStack::fromFixture();
+    EXPECT_EQ(restarted.url(), url);
+    EXPECT_EQ(restarted.port("PG_PORT"), ports[0]);
+    EXPECT_EQ(restarted.port("REDIS_PORT"), ports[1]);
+    EXPECT_EQ(restarted.port("PARSE_PORT"), ports[2]);
+    EXPECT_EQ(restarted.find("classes/Score", {{"player", player}}).size(), 1u);
 }
 
 }  // namespace

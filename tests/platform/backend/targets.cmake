@@ -47,6 +47,8 @@ set(RALVORIA_FAULTS_BACKEND_DIR ${CMAKE_BINARY_DIR}/backend-faults)
 ralvoria_backend_fixture(backend_faults ${RALVORIA_FAULTS_BACKEND_DIR})
 add_executable(backend_database_fault_tests tests/platform/backend/DatabaseFaultTest.cpp)
 target_link_libraries(backend_database_fault_tests PRIVATE backend_server_support GTest::gtest GTest::gtest_main)
+target_compile_definitions(backend_database_fault_tests
+    PRIVATE RALVORIA_BACKEND_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/backend.sh")
 gtest_discover_tests(backend_database_fault_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES FIXTURES_REQUIRED backend_faults RESOURCE_LOCK backend_faults_database
                                 ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${RALVORIA_FAULTS_BACKEND_DIR})
