@@ -11,6 +11,7 @@ process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
 
 const express = require('express');
 const pgp = require('pg-promise')();
+const redis = require('redis');
 const { ParseServer } = require('parse-server');
 const { EventAnalyticsAdapter, KeptEventsController } = require('./EventAnalyticsAdapter');
 const { requestGuard, LIMITS } = require('./requestGuard');
@@ -32,6 +33,34 @@ function redisUrlForRule(redisUrl, index) {
   const first = url.pathname.length > 1 ? Number(url.pathname.slice(1)) : 0;
   url.pathname = `/${first + index}`;
   return url.toString();
+}
+
+// Parse Server's rate limiter makes its own Redis clients, which by default hold every command
+// while Redis is unreachable, and so every limited request, for as long as it stays so. Here a
+// client that loses Redis closes instead; each later count tries to connect again, and while that
+// fails at once the count fails and Parse lets the request through, logging the failure. Set
+// before Parse Server builds its limiters.
+function failFastRedisClients() {
+  const createClient = redis.createClient;
+  redis.createClient = options =>
+    createClient({ ...options, socket: { connectTimeout: 2000, reconnectStrategy: false, ...options?.socket } });
+}
+
+// The limiters load their script when they are built, so Redis must answer at the start.
+async function checkRedis(redisUrl) {
+  if (!redisUrl) {
+    return;
+  }
+  const client = redis.createClient({ url: redisUrl });
+  client.on('error', () => {});
+  try {
+    await client.connect();
+    await client.ping();
+  } catch (error) {
+    throw new Error(`Redis (PARSE_REDIS_URL) does not answer: ${error.code || error.name}`);
+  } finally {
+    client.destroy();
+  }
 }
 
 function rateLimits(settings) {
@@ -135,6 +164,8 @@ function listen(app, settings) {
 
 async function main() {
   const settings = readSettings();
+  failFastRedisClients();
+  await checkRedis(settings.redisUrl);
   const parse = new ParseServer(parseOptions(settings));
   await parse.start();
   KeptEventsController.install(parse.config);

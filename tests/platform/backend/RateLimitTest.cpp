@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,13 +36,19 @@ class RateLimitTest : public testing_backend::ServerTest {
             return;
         }
         for (int database = kFirstDatabase; database < kFirstDatabase + kRules; ++database) {
-            ChildProcess flush(
-                {"redis-cli", "-h", "127.0.0.1", "-p", std::to_string(stack_->port("REDIS_PORT")), "-n",
-                 std::to_string(database), "flushdb"},
-                {"REDISCLI_AUTH=" + stack_->secret("REDIS_PASSWORD")}, "/dev/null");
-            flush.closeInputAndWait(5000);
-            ASSERT_EQ(flush.exitCode(), 0) << "redis-cli flushdb " << database;
+            ASSERT_TRUE(redisCli({"-n", std::to_string(database), "flushdb"}))
+                << "redis-cli flushdb " << database;
         }
+    }
+
+    // Runs redis-cli on the fixture's Redis; whether it succeeded.
+    bool redisCli(const std::vector<std::string>& words) {
+        std::vector<std::string> command = {"redis-cli", "-h", "127.0.0.1", "-p",
+                                            std::to_string(stack_->port("REDIS_PORT"))};
+        command.insert(command.end(), words.begin(), words.end());
+        ChildProcess cli(command, {"REDISCLI_AUTH=" + stack_->secret("REDIS_PASSWORD")}, "/dev/null");
+        cli.closeInputAndWait(5000);
+        return cli.exitCode() == 0;
     }
 
     std::unique_ptr<ParseInstance> instance() {
@@ -139,6 +146,35 @@ TEST_F(RateLimitTest, EveryClientRouteIsLimitedPerClient) {
         const long other = stack_->send(c.target, c.body, address(), server->url()).first;
         EXPECT_TRUE(other == 200 || other == 201) << other;
     }
+}
+
+// Without its Redis an instance still answers at once, its limits not counted; they count again
+// once Redis is back.
+TEST_F(RateLimitTest, WhileRedisIsDownRequestsAreAnsweredAndTheLimitsComeBackWithIt) {
+    std::unique_ptr<ParseInstance> server;
+    try {
+        server = instance();
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    const std::string client = address();
+    ASSERT_EQ(stack_->send("classes/Score?limit=1", "", client, server->url()).first, 200);
+    redisCli({"shutdown", "nosave"});
+    ASSERT_FALSE(redisCli({"ping"})) << "Redis did not stop";
+    for (int request = 1; request <= 3; ++request) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(stack_->send("classes/Score?limit=1", "", client, server->url()).first, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    }
+    ChildProcess redis({"redis-server", stack_->folder() + "/redis.conf"}, {}, "/dev/null");
+    redis.closeInputAndWait(5000);
+    ASSERT_TRUE(redisCli({"ping"})) << "Redis did not start again";
+
+    int answered = 0;
+    while (answered < 100 && stack_->send("classes/Score?limit=1", "", client, server->url()).first == 200) {
+        ++answered;
+    }
+    EXPECT_EQ(answered, 60);
 }
 
 }  // namespace
