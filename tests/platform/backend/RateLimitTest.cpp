@@ -51,13 +51,21 @@ class RateLimitTest : public testing_backend::ServerTest {
         return cli.exitCode() == 0;
     }
 
+    // An instance with the game's limits counting in the test's databases; none, with the reason
+    // reported, when it does not start.
     std::unique_ptr<ParseInstance> instance() {
         const std::string redis = "redis://:" + stack_->secret("REDIS_PASSWORD") +
                                   "@127.0.0.1:" + std::to_string(stack_->port("REDIS_PORT")) + "/" +
                                   std::to_string(kFirstDatabase);
-        return std::make_unique<ParseInstance>(
-            *stack_, std::vector<std::string>{"PARSE_REDIS_URL=" + redis, "PARSE_SCORE_POSTS_PER_MINUTE=30",
-                                              "PARSE_READS_PER_MINUTE=60", "PARSE_WRITES_PER_MINUTE=60"});
+        try {
+            return std::make_unique<ParseInstance>(
+                *stack_,
+                std::vector<std::string>{"PARSE_REDIS_URL=" + redis, "PARSE_SCORE_POSTS_PER_MINUTE=30",
+                                         "PARSE_READS_PER_MINUTE=60", "PARSE_WRITES_PER_MINUTE=60"});
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            return nullptr;
+        }
     }
 
     nlohmann::json score(const std::string& player) {
@@ -76,14 +84,9 @@ class RateLimitTest : public testing_backend::ServerTest {
 // Posts from this machine without a forwarding header count too (a TLS terminator on the host lifts
 // nothing), the two instances add up one count, and an instance that restarts keeps it.
 TEST_F(RateLimitTest, TwoInstancesOnOneRedisShareOneLimitThatOutlivesARestart) {
-    std::unique_ptr<ParseInstance> first;
-    std::unique_ptr<ParseInstance> second;
-    try {
-        first = instance();
-        second = instance();
-    } catch (const std::exception& error) {
-        FAIL() << error.what();
-    }
+    std::unique_ptr<ParseInstance> first = instance();
+    std::unique_ptr<ParseInstance> second = instance();
+    ASSERT_TRUE(first && second);
     const std::string player = ClientUnderTest::uniqueName("shared");
     for (int post = 1; post <= 30; ++post) {
         const ParseInstance& through = post % 2 == 0 ? *first : *second;
@@ -97,6 +100,7 @@ TEST_F(RateLimitTest, TwoInstancesOnOneRedisShareOneLimitThatOutlivesARestart) {
     }
     first.reset();
     first = instance();
+    ASSERT_TRUE(first);
     EXPECT_EQ(stack_->send("classes/Score", score(player).dump(), {}, first->url()).first, kTooManyRequests);
     EXPECT_EQ(stack_->send("classes/Score", score(player).dump(), address(), first->url()).first, 201);
     EXPECT_EQ(stack_->find("classes/Score", {{"player", player}}).size(), 31u);
@@ -104,12 +108,8 @@ TEST_F(RateLimitTest, TwoInstancesOnOneRedisShareOneLimitThatOutlivesARestart) {
 
 // Every client route has its limit per client and minute; another client still gets through.
 TEST_F(RateLimitTest, EveryClientRouteIsLimitedPerClient) {
-    std::unique_ptr<ParseInstance> server;
-    try {
-        server = instance();
-    } catch (const std::exception& error) {
-        FAIL() << error.what();
-    }
+    std::unique_ptr<ParseInstance> server = instance();
+    ASSERT_TRUE(server);
     const std::string device = ClientUnderTest::uniqueName("limited");
     struct Case {
         const char* what;
@@ -151,12 +151,8 @@ TEST_F(RateLimitTest, EveryClientRouteIsLimitedPerClient) {
 // Without its Redis an instance still answers at once, its limits not counted; they count again
 // once Redis is back.
 TEST_F(RateLimitTest, WhileRedisIsDownRequestsAreAnsweredAndTheLimitsComeBackWithIt) {
-    std::unique_ptr<ParseInstance> server;
-    try {
-        server = instance();
-    } catch (const std::exception& error) {
-        FAIL() << error.what();
-    }
+    std::unique_ptr<ParseInstance> server = instance();
+    ASSERT_TRUE(server);
     const std::string client = address();
     ASSERT_EQ(stack_->send("classes/Score?limit=1", "", client, server->url()).first, 200);
     redisCli({"shutdown", "nosave"});
