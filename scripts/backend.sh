@@ -403,7 +403,7 @@ start() {
     if $fresh; then
         # The ports stay: a fresh start forgets the data and the secrets only.
         rm -rf "$pg_home" "$dir/redis" "$dir/secrets.env" "$dir/backend.env" "$dir/parse.env" \
-            "$dir/parse.log" "$dir/redis.log"
+            "$dir/parse.log" "$dir/redis.log" "$dir"/instance-*.log
     fi
     if [ ! -f "$dir/secrets.env" ]; then
         [ ! -d "$pg_data" ] || fail "$pg_data has no secrets beside it; start with --fresh"
