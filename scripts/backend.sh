@@ -14,8 +14,9 @@
 # runs the bootstrap of the classes, writes DIR/backend.env and prints the two variables the game
 # needs. "stop" ends the servers, says which, and may be called any number of times. "instance" runs
 # one more Parse Server in the foreground on PORT, over the same database and Redis (a second
-# instance of a scaled-out setup; PARSE_* settings in its environment win over the stack's). "stop-postgres" and "start-postgres" stop the database under a
-# running stack and start it again on its port, for outage drills.
+# instance of a scaled-out setup; PARSE_* settings in its environment win over the stack's).
+# "stop-postgres" and "start-postgres" stop the database under a running stack and start it again
+# on its port, for outage drills.
 # The rate limits per client and minute are read from the environment by "start" and "instance":
 # PARSE_SCORE_POSTS_PER_MINUTE (30), PARSE_READS_PER_MINUTE (60), PARSE_WRITES_PER_MINUTE (60).
 set -euo pipefail
@@ -270,7 +271,9 @@ EOF
 
 redis_answers() {
     for _ in $(seq 50); do
-        if [ "$(REDISCLI_AUTH="$REDIS_PASSWORD" redis-cli -h 127.0.0.1 -p "$redis_port" ping 2>/dev/null)" = "PONG" ]; then
+        local answer
+        answer="$(REDISCLI_AUTH="$REDIS_PASSWORD" redis-cli -h 127.0.0.1 -p "$redis_port" ping 2>/dev/null)" || true
+        if [ "$answer" = "PONG" ]; then
             return 0
         fi
         sleep 0.1

@@ -127,7 +127,8 @@ function requestGuard() {
   // The body reader's own refusals (too large, unreadable) in the same form.
   router.use((error, req, res, next) => {
     if (error && error.type === 'entity.too.large') {
-      answer(res, { status: 413, code: OBJECT_TOO_LARGE, error: `bodies over ${LIMITS.bodyBytes} bytes are not accepted` });
+      const message = `bodies over ${LIMITS.bodyBytes} bytes are not accepted`;
+      answer(res, { status: 413, code: OBJECT_TOO_LARGE, error: message });
     } else if (error && error.status >= 400 && error.status < 500) {
       answer(res, { status: error.status, code: INVALID_JSON, error: 'unreadable body' });
     } else {
