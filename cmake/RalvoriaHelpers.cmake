@@ -36,12 +36,16 @@ macro(ralvoria_include_fragments area)
 endmacro()
 
 # ralvoria_backend_fixture(NAME DIR): the CTest fixture NAME, whose setup test starts the game's
-# backend (PostgreSQL and Parse Server, scripts/backend.sh) fresh in DIR and whose cleanup test stops
-# it. A test that needs the server sets FIXTURES_REQUIRED NAME and reads DIR; if the stack cannot
-# start, the setup test fails with the script's reason and the tests that need it are not run.
+# backend (PostgreSQL, Redis and Parse Server, scripts/backend.sh) fresh in DIR and whose cleanup
+# test stops it. A test that needs the server sets FIXTURES_REQUIRED NAME and reads DIR; if the stack
+# cannot start, the setup test fails with the script's reason and the tests that need it are not
+# run. All the tests of a run come from this machine, so the fixture's instance has its per-client
+# rate limits lifted; the tests of the limits start instances of their own.
 function(ralvoria_backend_fixture name dir)
     add_test(NAME ${name}_start
-             COMMAND ${PROJECT_SOURCE_DIR}/scripts/backend.sh start --dir ${dir} --fresh --quiet)
+             COMMAND ${CMAKE_COMMAND} -E env PARSE_SCORE_POSTS_PER_MINUTE=1000000 PARSE_READS_PER_MINUTE=1000000
+                     PARSE_WRITES_PER_MINUTE=1000000
+                     ${PROJECT_SOURCE_DIR}/scripts/backend.sh start --dir ${dir} --fresh --quiet)
     set_tests_properties(${name}_start PROPERTIES FIXTURES_SETUP ${name} TIMEOUT 180)
     add_test(NAME ${name}_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/backend.sh stop --dir ${dir})
     set_tests_properties(${name}_stop PROPERTIES FIXTURES_CLEANUP ${name} TIMEOUT 60)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game and the tests need, checks Node.js and installs
-# the backend server's npm packages (deploy/parse). Quick when everything is already there; uses
-# sudo only when not root.
+# Installs every Debian package the build, the game and the tests need (PostgreSQL and Redis for the
+# backend among them), checks Node.js and installs the backend server's npm packages (deploy/parse).
+# Quick when everything is already there; uses sudo only when not root.
 set -euo pipefail
 
 packages=(
@@ -12,7 +12,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libboost-dev libboost-graph-dev
     valgrind heaptrack libclang-rt-14-dev
     fonts-dosis fonts-leckerli-one
-    postgresql
+    postgresql redis-server
 )
 
 missing=()

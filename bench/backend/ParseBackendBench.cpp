@@ -18,7 +18,7 @@
 
 // The ranking on one Parse Server instance over the rows bench/backend/run.sh put in PostgreSQL:
 // the top-ten read as the game makes it (through the client, answer on the main thread), and score
-// posts as the game sends them (with a request id), from several clients at once.
+// posts as the game sends them (each with its post id), from several clients at once.
 namespace {
 
 using testing_backend::ParseStack;
@@ -66,29 +66,30 @@ void ScorePosts(benchmark::State& state) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     std::mt19937_64 ids(std::random_device{}() + state.thread_index());
     const std::string url = stack().url() + "/classes/Score";
-    const std::string body = R"({"board":"clasificacion","player":"bench-poster","value":1234})";
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &discard);
+    const std::vector<std::string> lines = {"X-Parse-Application-Id: " + std::string(ParseStack::gameId()),
+                                            "X-Parse-REST-API-Key: " + stack().gameKey(),
+                                            "Content-Type: application/json"};
+    curl_slist* headers = nullptr;
+    for (const auto& line : lines) {
+        headers = curl_slist_append(headers, line.c_str());
+    }
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
     for (auto _ : state) {
-        const std::vector<std::string> lines = {
-            "X-Parse-Application-Id: " + std::string(ParseStack::gameId()),
-            "X-Parse-REST-API-Key: " + stack().gameKey(), "Content-Type: application/json",
-            "X-Parse-Request-Id: " + platform::Uuid::random(ids)};
-        curl_slist* headers = nullptr;
-        for (const auto& line : lines) {
-            headers = curl_slist_append(headers, line.c_str());
-        }
-        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
+        const std::string body =
+            R"({"board":"clasificacion","player":"bench-poster","value":1234,"postId":")" +
+            platform::Uuid::random(ids) + "\"}";
+        curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
         CURLcode result = curl_easy_perform(curl.get());
         long status = 0;
         curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-        curl_slist_free_all(headers);
         if (result != CURLE_OK || status != 201) {
             state.SkipWithError("a score post was not stored");
             break;
         }
     }
+    curl_slist_free_all(headers);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The ranking's figures on one Parse Server instance: starts a fresh backend in build/bench-backend,
 # fills the Score class with ROWS rows (default 1,000,000) straight into PostgreSQL, runs the
-# benchmark of the top-ten read and of score posts, and stops the backend.
+# benchmark of the top-ten read and of score posts, and stops the backend. All its clients are on
+# this machine, so the per-client rate limits (kept in the stack's Redis) are lifted for it.
 #   bench/backend/run.sh [ROWS] [benchmark options...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -12,7 +13,8 @@ bench="$root/build/default/backend_bench"
 [ -x "$bench" ] || { echo "build the default preset first ($bench is missing)" >&2; exit 1; }
 
 trap '"$root/scripts/backend.sh" stop --dir "$dir"' EXIT
-"$root/scripts/backend.sh" start --dir "$dir" --fresh --quiet
+PARSE_SCORE_POSTS_PER_MINUTE=100000000 PARSE_READS_PER_MINUTE=100000000 PARSE_WRITES_PER_MINUTE=100000000 \
+    "$root/scripts/backend.sh" start --dir "$dir" --fresh --quiet
 # shellcheck source=/dev/null
 . "$dir/ports.env"
 # shellcheck source=/dev/null

@@ -1,4 +1,4 @@
-// Creates the game's classes, their class-level permissions and the ranking's index, with the master
+// Creates the game's classes, their class-level permissions and the Score indexes, with the master
 // key (Parse Server refuses to create classes for clients). Safe to run again on a running server:
 // it adds what is missing and sets the permissions anew.
 //   PARSE_URL (the mount, e.g. http://127.0.0.1:1337/parse), PARSE_APP_ID, PARSE_MASTER_KEY,
@@ -13,14 +13,22 @@ const EVERYONE = { '*': true };
 const CLASSES = [
   {
     // The ranking's rows: readable and creatable by every client, never changed afterwards. No one
-    // may add a field, so a post with an unknown field is refused.
+    // may add a field, so a post with an unknown field is refused. postId is the id the client made
+    // for the post, the same for each of its tries.
     className: 'Score',
     fields: {
       board: { type: 'String', required: true },
       player: { type: 'String', required: true },
       value: { type: 'Number', required: true },
+      postId: { type: 'String' },
     },
-    classLevelPermissions: permissions({ find: EVERYONE, get: EVERYONE, create: EVERYONE }),
+    // The post ids are nobody's business but the server's.
+    classLevelPermissions: permissions({
+      find: EVERYONE,
+      get: EVERYONE,
+      create: EVERYONE,
+      protectedFields: { '*': ['postId'] },
+    }),
   },
   {
     className: 'LogLine',
@@ -43,9 +51,13 @@ const CLASSES = [
 ];
 
 // The top-ten read: one board, best value first, earlier posts first among equals. Parse Server's
-// own index definitions lose the direction on PostgreSQL, so this one is made in SQL.
-const RANKING_INDEX =
-  'CREATE INDEX IF NOT EXISTS "Score_board_value_desc" ON "Score" ("board", "value" DESC, "createdAt")';
+// own index definitions lose the direction on PostgreSQL, so this one is made in SQL. A post id is
+// stored once: a retry of a post that was stored meets it and is answered 137 (duplicate value),
+// while a try that failed left nothing behind.
+const INDEXES = [
+  'CREATE INDEX IF NOT EXISTS "Score_board_value_desc" ON "Score" ("board", "value" DESC, "createdAt")',
+  'CREATE UNIQUE INDEX IF NOT EXISTS "Score_postId_unique" ON "Score" ("postId")',
+];
 
 function permissions(granted) {
   return {
@@ -107,11 +119,13 @@ async function main() {
   }
   const db = pgp({ connectionString: setting('PARSE_DATABASE_URI'), max: 1 });
   try {
-    await db.none(RANKING_INDEX);
+    for (const index of INDEXES) {
+      await db.none(index);
+    }
   } finally {
     await db.$pool.end();
   }
-  console.log(`bootstrap: ${CLASSES.map(c => c.className).join(', ')} and the ranking index are ready`);
+  console.log(`bootstrap: ${CLASSES.map(c => c.className).join(', ')} and their indexes are ready`);
 }
 
 main().catch(error => {

@@ -40,7 +40,14 @@ function readSettings() {
     publicServerURL: process.env.PARSE_PUBLIC_URL || undefined,
     // Behind a load balancer: the proxies whose X-Forwarded-For is believed, in express's notation.
     trustProxy: process.env.PARSE_TRUST_PROXY || undefined,
+    // Per client and minute: score posts, score reads, and each other write route (log lines,
+    // events, the player's record) on its own.
     scorePostsPerMinute: positiveInteger('PARSE_SCORE_POSTS_PER_MINUTE', 30),
+    readsPerMinute: positiveInteger('PARSE_READS_PER_MINUTE', 60),
+    writesPerMinute: positiveInteger('PARSE_WRITES_PER_MINUTE', 60),
+    // Where the rate limits are counted, shared by every instance: redis://[:password@]host:port[/db].
+    // Without it each instance counts in its own memory.
+    redisUrl: process.env.PARSE_REDIS_URL || undefined,
   };
 }
 

@@ -22,8 +22,6 @@ struct BackendRequest {
     Kind kind = Kind::LogLine;
     std::string path;  // after the service's mount, with its query
     std::string body;  // sent as a JSON POST when not empty; a GET otherwise
-    // Score posts: the same for every try, so the server stores a retried post once.
-    std::string requestId;
     // Reads: answered (as a failure) by then at the latest, however long the queue.
     Clock::time_point deadline = Clock::time_point::max();
     // Runs once on the worker thread with the outcome, unless the client is being destroyed.

@@ -81,8 +81,8 @@ HttpWorker::Options workerOptions(const HttpGameBackend::Options& options) {
     worker.connectTimeout = options.connectTimeout;
     worker.exitGrace = options.exitGrace;
     worker.queueCapacity = options.queueCapacity;
-    worker.scoreTries = options.scoreTries;
     worker.firstRetryPause = options.firstRetryPause;
+    worker.longestRetryPause = options.longestRetryPause;
     worker.log = options.log;
     return worker;
 }
@@ -92,7 +92,7 @@ HttpWorker::Options workerOptions(const HttpGameBackend::Options& options) {
 HttpGameBackend::HttpGameBackend(MainThreadQueue& mainThread, Options options)
     : mainThread_(mainThread),
       options_(std::move(options)),
-      requestIds_(std::random_device{}()),
+      postIds_(std::random_device{}()),
       worker_(std::make_unique<HttpWorker>(workerOptions(options_))) {}
 
 HttpGameBackend::~HttpGameBackend() = default;
@@ -132,10 +132,11 @@ void HttpGameBackend::logEvent(const std::string& name, const Properties& proper
 }
 
 void HttpGameBackend::submitScore(const std::string& leaderboard, int value, const std::string& playerName) {
-    BackendRequest request = post(BackendRequest::Kind::Score, "/classes/Score",
-                                  {{"board", leaderboard}, {"player", playerName}, {"value", value}});
-    request.requestId = Uuid::random(requestIds_);
-    worker_->enqueue(std::move(request));
+    worker_->enqueue(post(BackendRequest::Kind::Score, "/classes/Score",
+                          {{"board", leaderboard},
+                           {"player", playerName},
+                           {"value", value},
+                           {"postId", Uuid::random(postIds_)}}));
 }
 
 void HttpGameBackend::fetchScores(const std::string& leaderboard, const std::string& timeScope,

@@ -17,9 +17,11 @@ class MainThreadQueue;
 // request and never wait; requests go out one at a time in call order on a worker thread, and the
 // answers of score reads arrive through the main-thread queue. Every request carries the headers
 // X-Parse-Application-Id (the game identifier) and X-Parse-REST-API-Key (the game key):
-//   submitScore  POST {mount}/classes/Score {"board", "player", "value"}, with an X-Parse-Request-Id;
-//                a post that timed out or met a network fault is tried again with the same id, and
-//                the server's "Duplicate request" (159) means an earlier try was stored
+//   submitScore  POST {mount}/classes/Score {"board", "player", "value", "postId"}, postId a random
+//                UUID made for the post; a post that got no answer, a 5xx or a 429 is tried again
+//                with the same body for as long as the client runs, and the server's "duplicate
+//                value" (137, the post id stored once under a unique index) means an earlier try
+//                was stored
 //   fetchScores  GET  {mount}/classes/Score?where={"board":…}&order=-value,createdAt&limit=10
 //                &keys=player,value, the rows in the order received; "allTime" is the one scope
 //   logEvent     POST {mount}/events/{name} {"dimensions": {...}}, every property as text
@@ -43,8 +45,8 @@ class HttpGameBackend : public GameBackend {
         // At destruction, posts still queued (the exit's log line and save) may go out for this long.
         Milliseconds exitGrace{2000};
         std::size_t queueCapacity = 64;
-        int scoreTries = 4;
         Milliseconds firstRetryPause{500};
+        Milliseconds longestRetryPause{10000};
         LogSink log;  // standard error when empty
     };
 
@@ -75,7 +77,7 @@ class HttpGameBackend : public GameBackend {
     Options options_;
     std::string gameId_;
     std::string version_;
-    std::mt19937_64 requestIds_;
+    std::mt19937_64 postIds_;
     bool warnedNoDevice_ = false;
     std::unique_ptr<HttpWorker> worker_;
 };

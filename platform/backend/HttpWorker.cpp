@@ -186,15 +186,15 @@ void HttpWorker::answerExpiredReads(std::unique_lock<std::mutex>& lock) {
 }
 
 BackendOutcome HttpWorker::perform(const BackendRequest& request) {
-    const int tries = request.kind == BackendRequest::Kind::Score ? std::max(1, options_.scoreTries) : 1;
+    const bool isScore = request.kind == BackendRequest::Kind::Score;
     Milliseconds pause = options_.firstRetryPause;
-    for (int attempt = 1;; ++attempt) {
+    for (;;) {
         BackendOutcome outcome = exchange(request);
-        if (!outcome.delivered && !request.requestId.empty() &&
-            ParseReply::errorCode(outcome.body) == ParseReply::kDuplicateRequest) {
+        if (!outcome.delivered && isScore &&
+            ParseReply::errorCode(outcome.body) == ParseReply::kDuplicateValue) {
             outcome.delivered = true;  // an earlier try of this post was stored
         }
-        if (outcome.delivered || attempt >= tries || !worthRetrying(outcome) || reasonToCut(request)) {
+        if (outcome.delivered || !isScore || !worthRetrying(outcome) || reasonToCut(request)) {
             return outcome;
         }
         log("backend: " + describe(request) + ": " + outcome.failure + "; trying again in " +
@@ -202,13 +202,14 @@ BackendOutcome HttpWorker::perform(const BackendRequest& request) {
         if (!waitForRetry(pause)) {
             return outcome;
         }
-        pause *= 2;
+        pause = std::min(pause * 2, std::max(options_.longestRetryPause, options_.firstRetryPause));
     }
 }
 
-// No answer at all, or a gateway's word that the server could not be reached.
+// No answer at all, a server that failed (its database down, a gateway without a server behind it),
+// or one that asks to come back later. Any other answer is the server's last word on the post.
 bool HttpWorker::worthRetrying(const BackendOutcome& outcome) {
-    return outcome.status == 0 || outcome.status == 502 || outcome.status == 503 || outcome.status == 504;
+    return outcome.status == 0 || outcome.status == 429 || outcome.status >= 500;
 }
 
 bool HttpWorker::waitForRetry(Milliseconds pause) {
@@ -258,9 +259,6 @@ void HttpWorker::configure(Exchange& exchange, const BackendRequest& request) {
     if (isHeaderSafe(gameKey)) {
         exchange.addHeader("X-Parse-REST-API-Key: " + gameKey);
     }
-    if (!request.requestId.empty()) {
-        exchange.addHeader("X-Parse-Request-Id: " + request.requestId);
-    }
     long timeout = static_cast<long>(options_.timeout.count());
     if (request.deadline != Clock::time_point::max()) {
         timeout = std::min(timeout, millisecondsUntil(request.deadline));
@@ -282,7 +280,7 @@ void HttpWorker::configure(Exchange& exchange, const BackendRequest& request) {
     if (request.isPost()) {
         exchange.addHeader("Content-Type: application/json");
         // A fresh connection: libcurl silently sends a request again when a reused connection
-        // turns out dead, and only score posts carry the id that makes a repeat harmless.
+        // turns out dead, and only score posts carry the post id that makes a repeat harmless.
         curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request.body.c_str());

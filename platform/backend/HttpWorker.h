@@ -19,9 +19,10 @@ typedef void CURLM;
 namespace platform {
 
 // Sends the client's requests with libcurl on a thread of its own, one at a time in the order they
-// were queued. A score post that timed out or met a network fault is tried again after a growing
-// pause, with the same request id. Waiting reads are answered by their deadline even while an
-// earlier request hangs. Certificates are always checked and redirects never followed.
+// were queued. A score post that got no answer, a server error (5xx) or "too many requests" (429)
+// is tried again, the same body each time, after a pause that doubles up to a cap, for as long as
+// the worker runs. Waiting reads are answered by their deadline even while an earlier request hangs.
+// Certificates are always checked and redirects never followed.
 class HttpWorker {
   public:
     using Milliseconds = std::chrono::milliseconds;
@@ -33,8 +34,8 @@ class HttpWorker {
         // At destruction, queued posts may still go out for this long.
         Milliseconds exitGrace{2000};
         std::size_t queueCapacity = 64;
-        int scoreTries = 4;
         Milliseconds firstRetryPause{500};
+        Milliseconds longestRetryPause{10000};
         // One line per failed request; on the worker thread.
         std::function<void(const std::string& line)> log;
     };

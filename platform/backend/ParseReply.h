@@ -12,8 +12,9 @@ namespace platform {
 // Reads Parse Server's answers, which come from outside and are trusted in nothing.
 class ParseReply {
   public:
-    // Error 159: a retried request whose first try the server already has.
-    static constexpr int kDuplicateRequest = 159;
+    // Error 137: a value that must be unique is stored already; for a score post, its post id, so
+    // an earlier try of the same post was stored.
+    static constexpr int kDuplicateValue = 137;
 
     // A query's {"results": [{"player": text, "value": whole number}, ...]} as score entries, in
     // the order received; nothing when the answer is anything else or holds more than `limit` rows.

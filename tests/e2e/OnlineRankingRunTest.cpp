@@ -6,10 +6,12 @@
 
 #include "platform/backend/HttpGameBackend.h"
 #include "platform/backend/SystemNetworkInterfaces.h"
+#include "tests/e2e/QuayDrowning.h"
 #include "tests/e2e/Screenshot.h"
 #include "tests/e2e/ScriptedGameRun.h"
 #include "tests/platform/backend/ClientUnderTest.h"
 #include "tests/platform/backend/ParseStack.h"
+#include "tests/platform/backend/ServerTest.h"
 
 // The real game pointed at the Parse Server of its own CTest fixture: a first run plays the level until
 // the boy drowns and its results screen posts the score; a second run's ranking screen shows the server's
@@ -30,29 +32,6 @@ constexpr int kRowStep = 34;
 constexpr int kMenuReadyFrame = 395;
 constexpr int kRankingShownFrame = kMenuReadyFrame + 5 + 62 + 306;
 
-// From the menu ("JUGAR") and the level select (level 1) into the town, closing the help picture;
-// a short step right makes the dog greet the boy, and that pop-up is closed too. Then the joystick
-// walks him right and down-right into the quay's water, where he drowns; the results screen is up
-// by the last frame.
-constexpr Spot kPlayButton{566, 192};
-constexpr Spot kFirstLevel{322, 282};
-constexpr Spot kPopup{560, 300};
-constexpr Spot kJoystickRight{210, 490};
-constexpr Spot kJoystickDownRight{210, 550};
-constexpr int kResultsShownFrame = 2080;
-
-void drownTheBoy(ScriptedGameRun& run) {
-    run.tap(400, kPlayButton);
-    run.tap(800, kFirstLevel);
-    run.tap(1000, kPopup);
-    run.press(1060, kJoystickRight);
-    run.release(1095, kJoystickRight);
-    run.tap(1110, kPopup);
-    run.press(1140, kJoystickRight);
-    run.drag(1214, kJoystickDownRight);
-    run.release(1406, kJoystickDownRight);
-}
-
 Area row(int position) {
     return {kFirstRow.x, kFirstRow.y + kRowStep * (position - 1), kFirstRow.width, kFirstRow.height};
 }
@@ -61,14 +40,11 @@ bool isRed(Rgb colour) {
     return colour.r > 180 && colour.g < 90 && colour.b < 90;
 }
 
-TEST(OnlineRankingRun, ALostLevelPostsItsScoreAndTheRankingShowsItInRedAmongTheServersRows) {
+using OnlineRankingRun = testing_backend::ServerTest;
+
+TEST_F(OnlineRankingRun, ALostLevelPostsItsScoreAndTheRankingShowsItInRedAmongTheServersRows) {
     ASSERT_EQ(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, IMG_INIT_PNG);
-    std::unique_ptr<ParseStack> stack;
-    try {
-        stack = std::make_unique<ParseStack>(ParseStack::fromFixture());
-    } catch (const std::exception& error) {
-        FAIL() << error.what();
-    }
+    const std::unique_ptr<ParseStack>& stack = stack_;
     // The game names this device by its first hardware address, as here.
     const auto device = platform::SystemNetworkInterfaces().firstHardwareAddress();
     ASSERT_TRUE(device) << "this machine has no network interface with a hardware address";

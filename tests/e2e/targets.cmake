@@ -2,6 +2,7 @@
 # end's screens.
 add_library(e2e_support STATIC
     tests/e2e/GameProcess.cpp
+    tests/e2e/QuayDrowning.cpp
     tests/e2e/ScriptedGameRun.cpp
     tests/e2e/Screenshot.cpp
 )
@@ -33,6 +34,14 @@ target_link_libraries(online_ranking_e2e_tests PRIVATE e2e_support backend_serve
 gtest_discover_tests(online_ranking_e2e_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES FIXTURES_REQUIRED backend_e2e
                                 ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${RALVORIA_E2E_BACKEND_DIR})
+# The real game posting its scores while the database is down, on the stack of the backend's fault
+# tests (tests/platform/backend), which it takes in turns with them.
+add_executable(online_outage_e2e_tests tests/e2e/OnlineOutageRunTest.cpp)
+target_link_libraries(online_outage_e2e_tests PRIVATE e2e_support backend_server_support GTest::gtest
+                                                      GTest::gtest_main)
+gtest_discover_tests(online_outage_e2e_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES FIXTURES_REQUIRED backend_faults RESOURCE_LOCK backend_faults_database
+                                ENVIRONMENT RALVORIA_TEST_BACKEND_DIR=${CMAKE_BINARY_DIR}/backend-faults)
 # A headless run that skips the pictures nobody asked for plays exactly as one that draws them all.
 ralvoria_test(skipped_frames_e2e_tests
     SOURCES tests/e2e/SkippedFramesRunTest.cpp

@@ -121,7 +121,7 @@ std::string FaultProxy::url(const std::string& mountPath) const {
 FaultProxy::Mode FaultProxy::takeMode() {
     std::lock_guard lock(mutex_);
     Mode mode = mode_;
-    if (mode_ == Mode::DropReply && --modeConnections_ <= 0) {
+    if ((mode_ == Mode::DropReply || mode_ == Mode::FixedReply) && --modeConnections_ <= 0) {
         mode_ = Mode::Forward;
     }
     return mode;

@@ -25,8 +25,8 @@ class FaultProxy {
     FaultProxy(const FaultProxy&) = delete;
     FaultProxy& operator=(const FaultProxy&) = delete;
 
-    // The next connections get this mode; DropReply lasts for `connections` connections, then
-    // Forward again.
+    // The next connections get this mode; DropReply and FixedReply last for `connections`
+    // connections, then Forward again.
     void setMode(Mode mode, int connections = 1);
     void setFixedReply(std::string bytes);
     std::string url(const std::string& mountPath) const;

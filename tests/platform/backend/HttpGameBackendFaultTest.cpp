@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/platform/backend/ClientUnderTest.h"
@@ -71,6 +72,67 @@ TEST_F(HttpGameBackendFaultTest, AScorePostWhoseAnswerIsLostIsTriedAgainAndCount
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& line) { return line.find("trying again") != std::string::npos; }),
         2);
+}
+
+std::string reply(int status) {
+    return "HTTP/1.1 " + std::to_string(status) +
+           " Failed\r\nContent-Type: application/json\r\nContent-Length: 35\r\nConnection: close\r\n\r\n"
+           "{\"code\":1,\"error\":\"it went wrong\"}\n";
+}
+
+std::vector<std::string> pausesLogged(const std::vector<std::string>& lines) {
+    std::vector<std::string> pauses;
+    for (const std::string& line : lines) {
+        auto at = line.find("trying again in ");
+        if (at != std::string::npos) {
+            pauses.push_back(line.substr(at + 16));
+        }
+    }
+    return pauses;
+}
+
+// A server that failed (its database down behind it) or asks for a pause is tried again, and so
+// is one that cannot be reached, the pause doubling up to its cap, until the post is stored.
+TEST_F(HttpGameBackendFaultTest, AScorePostIsTriedAgainAfterServerErrorsAndMissingAnswersUntilStored) {
+    struct Case {
+        const char* name;
+        Mode mode;
+        int status;
+        int connections;
+        std::vector<std::string> pauses;
+    };
+    const std::vector<Case> cases = {
+        {"500 six times",
+         Mode::FixedReply,
+         500,
+         6,
+         {"100 ms", "200 ms", "400 ms", "400 ms", "400 ms", "400 ms"}},
+        {"503", Mode::FixedReply, 503, 1, {"100 ms"}},
+        {"429", Mode::FixedReply, 429, 2, {"100 ms", "200 ms"}},
+        {"server stopped", Mode::Down, 0, 1, {"100 ms"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = throughProxy();
+        options.longestRetryPause = 400ms;
+        auto game = client(options);
+        const std::string player = ClientUnderTest::uniqueName("retried");
+        proxy_->setFixedReply(reply(c.status));
+        proxy_->setMode(c.mode, c.connections);
+        game->backend().submitScore("tesoros", 5, player);
+        if (c.mode == Mode::Down) {
+            // Back once the first try has failed.
+            while (pausesLogged(game->logLines()).empty()) {
+                std::this_thread::sleep_for(5ms);
+            }
+            proxy_->setMode(Mode::Forward);
+        }
+        auto read = game->read("tesoros");
+        ASSERT_TRUE(read.entries) << read.failure.value_or("no answer");
+        EXPECT_EQ(stack_->find("classes/Score", {{"player", player}}).size(), 1u);
+        auto pauses = pausesLogged(game->logLines());
+        EXPECT_EQ(pauses, c.pauses);
+    }
 }
 
 // Every fault ends the read in one failure within the client's timeout, and the next read goes

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -48,9 +49,9 @@ std::string escaped(CURL* curl, const std::string& text) {
 }
 
 // One exchange; throws when no answer came.
-std::pair<long, nlohmann::json> exchange(const std::string& url, const std::vector<std::string>& headerLines,
-                                         const std::string* postBody, const char* method = nullptr,
-                                         const std::string& from = {}) {
+ParseStack::Answer exchange(const std::string& url, const std::vector<std::string>& headerLines,
+                            const std::string* postBody, const char* method = nullptr,
+                            const std::string& from = {}) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     curl_slist* headers = nullptr;
     for (const std::string& line : headerLines) {
@@ -63,7 +64,8 @@ std::pair<long, nlohmann::json> exchange(const std::string& url, const std::vect
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
     if (postBody != nullptr) {
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, postBody->c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody->size()));
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, postBody->data());
     }
     if (!from.empty()) {
         curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, ("host!" + from).c_str());
@@ -94,6 +96,7 @@ ParseStack ParseStack::fromFixture() {
     const std::string clientFile = folder + "/backend.env";
     const std::string secretFile = folder + "/secrets.env";
     ParseStack stack;
+    stack.folder_ = folder;
     try {
         auto client = readSettings(clientFile);
         stack.url_ = setting(client, "RALVORIA_BACKEND_URL", clientFile);
@@ -130,15 +133,52 @@ void ParseStack::remove(const std::string& path, const nlohmann::json& where) co
     }
 }
 
-std::pair<long, nlohmann::json> ParseStack::post(const std::string& path, const nlohmann::json& body,
-                                                 const std::string& from) const {
-    const std::string text = body.dump();
+ParseStack::Answer ParseStack::post(const std::string& path, const nlohmann::json& body,
+                                    const std::string& from) const {
+    return send(path, body.dump(), from);
+}
+
+ParseStack::Answer ParseStack::send(const std::string& target, const std::string& body,
+                                    const std::string& from, const std::string& url) const {
     std::vector<std::string> lines = {"X-Parse-Application-Id: " + std::string(gameId()),
                                       "X-Parse-REST-API-Key: " + gameKey_, "Content-Type: application/json"};
     if (!from.empty()) {
         lines.push_back("X-Forwarded-For: " + from);
     }
-    return exchange(url_ + "/" + path, lines, &text, nullptr, from);
+    return exchange((url.empty() ? url_ : url) + "/" + target, lines, body.empty() ? nullptr : &body, nullptr,
+                    from);
+}
+
+std::string ParseStack::escape(const std::string& text) {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    return escaped(curl.get(), text);
+}
+
+int ParseStack::port(const std::string& name) const {
+    const std::string file = folder_ + "/ports.env";
+    return std::stoi(setting(readSettings(file), name, file));
+}
+
+std::string ParseStack::secret(const std::string& name) const {
+    const std::string file = folder_ + "/secrets.env";
+    return setting(readSettings(file), name, file);
+}
+
+void ParseStack::script(const std::string& words) const {
+    const std::string command =
+        std::string(RALVORIA_BACKEND_SCRIPT) + " " + words + " --dir '" + folder_ + "' 2>&1";
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
+    if (!pipe) {
+        throw std::runtime_error("cannot run " + command);
+    }
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
+        output += buffer;
+    }
+    if (pclose(pipe.release()) != 0) {
+        throw std::runtime_error("backend.sh " + words + " failed: " + output);
+    }
 }
 
 }  // namespace testing_backend
