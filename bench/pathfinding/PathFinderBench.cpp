@@ -1,20 +1,23 @@
 // Full searches between 1,000 random pairs of free tiles of the town's collision map: our PathFinder
-// (with a budget large enough to finish each search in one slice) against Boost.Graph's astar_search
-// over the same four-neighbour graph. Both must agree on every route's length. Then a frame of 25,
-// 100 and 400 chasers, each with its own finder on the level's budget of 30 expansions a call, each
+// (with a budget large enough to finish each search in one slice) against a textbook A* written here
+// over the same grid: std::priority_queue, plain arrays cleared per search, the same four neighbours
+// and the same Manhattan estimate. Both must agree on every route's length. Then a frame of 25, 100
+// and 400 chasers, each with its own finder on the level's budget of 30 expansions a call, each
 // taking one slice of its search and starting the next pair once it has an answer.
 
 #include <benchmark/benchmark.h>
 
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/astar_search.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <queue>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/space/PathFinder.h"
@@ -23,9 +26,6 @@
 namespace {
 
 using Tile = platform::PathFinder::Tile;
-using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
-                                    boost::property<boost::edge_weight_t, int>>;
-using Vertex = Graph::vertex_descriptor;
 
 constexpr int kPairs = 1000;
 constexpr int kMapSize = 64;
@@ -37,26 +37,14 @@ std::string readTownMap() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The town grid, its free tiles, the graph of those tiles for Boost, and the random pairs.
+// The town grid, its free tiles and the random pairs.
 struct Town {
     Town() {
         map.read(readTownMap(), nullptr);
         grid = map.collisionGrid();
-        vertexOf.assign(kMapSize * kMapSize, -1);
         for (int row = 0; row < kMapSize; ++row) {
             for (int column = 0; column < kMapSize; ++column) {
-                if (free(column, row)) {
-                    vertexOf[index(column, row)] = static_cast<int>(tiles.size());
-                    tiles.push_back({column, row});
-                }
-            }
-        }
-        graph = Graph(tiles.size());
-        for (const Tile& tile : tiles) {
-            for (Tile next : {Tile{tile.column + 1, tile.row}, Tile{tile.column, tile.row + 1}}) {
-                if (next.column < kMapSize && next.row < kMapSize && free(next.column, next.row)) {
-                    boost::add_edge(vertexAt(tile), vertexAt(next), 1, graph);
-                }
+                if (free(column, row)) tiles.push_back({column, row});
             }
         }
         std::mt19937 random(1136);
@@ -67,16 +55,10 @@ struct Town {
     bool free(int column, int row) const {
         return (*grid)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 0;
     }
-    static std::size_t index(int column, int row) {
-        return static_cast<std::size_t>(row * kMapSize + column);
-    }
-    Vertex vertexAt(Tile tile) const { return static_cast<Vertex>(vertexOf[index(tile.column, tile.row)]); }
 
     CollisionMap map;
     std::shared_ptr<const LevelGrid> grid;
     std::vector<Tile> tiles;
-    std::vector<int> vertexOf;
-    Graph graph;
     std::vector<std::pair<Tile, Tile>> pairs;
 };
 
@@ -110,61 +92,64 @@ class OurSearches {
     int steps_ = -1;
 };
 
-struct FoundGoal {};
-
-class StopAtGoal : public boost::default_astar_visitor {
+// The textbook A*: the open set a binary heap of (estimate, place), the cost so far and the closed
+// marks in arrays of the grid's size filled afresh for every search, the goal tested when popped.
+class TextbookSearches {
   public:
-    explicit StopAtGoal(Vertex goal) : goal_(goal) {}
-    void examine_vertex(Vertex vertex, const Graph&) const {
-        if (vertex == goal_) throw FoundGoal{};
+    TextbookSearches() {
+        for (int row = 0; row < kMapSize; ++row) {
+            for (int column = 0; column < kMapSize; ++column)
+                walkable_[place(column, row)] = town().free(column, row);
+        }
     }
-
-  private:
-    Vertex goal_;
-};
-
-class ManhattanToGoal : public boost::astar_heuristic<Graph, int> {
-  public:
-    ManhattanToGoal(const Town& town, Tile goal) : town_(town), goal_(goal) {}
-    int operator()(Vertex vertex) const {
-        const Tile& tile = town_.tiles[vertex];
-        return std::abs(tile.column - goal_.column) + std::abs(tile.row - goal_.row);
-    }
-
-  private:
-    const Town& town_;
-    Tile goal_;
-};
-
-class BoostSearches {
-  public:
-    BoostSearches() : predecessor_(town().tiles.size()), distance_(town().tiles.size()) {}
 
     int search(Tile start, Tile goal) {
-        const Town& t = town();
-        Vertex from = t.vertexAt(start);
-        Vertex to = t.vertexAt(goal);
-        try {
-            boost::astar_search(t.graph, from, ManhattanToGoal(t, goal),
-                                boost::predecessor_map(predecessor_.data())
-                                    .distance_map(distance_.data())
-                                    .visitor(StopAtGoal(to)));
-        } catch (const FoundGoal&) {
-            return distance_[to];
+        std::fill(std::begin(cost_), std::end(cost_), kUnreached);
+        std::fill(std::begin(closed_), std::end(closed_), false);
+        Open open;
+        const int goalPlace = place(goal.column, goal.row);
+        cost_[place(start.column, start.row)] = 0;
+        open.push({estimate(start, goal), place(start.column, start.row)});
+        while (!open.empty()) {
+            const int here = open.top().second;
+            open.pop();
+            if (here == goalPlace) return cost_[here];
+            if (closed_[here]) continue;
+            closed_[here] = true;
+            const int column = here % kMapSize;
+            const int row = here / kMapSize;
+            for (const Tile step : {Tile{0, -1}, Tile{1, 0}, Tile{0, 1}, Tile{-1, 0}}) {
+                const Tile next{column + step.column, row + step.row};
+                if (next.column < 0 || next.column >= kMapSize || next.row < 0 || next.row >= kMapSize)
+                    continue;
+                const int there = place(next.column, next.row);
+                if (!walkable_[there] || closed_[there] || cost_[here] + 1 >= cost_[there]) continue;
+                cost_[there] = cost_[here] + 1;
+                open.push({cost_[there] + estimate(next, goal), there});
+            }
         }
         return -1;
     }
 
   private:
-    std::vector<Vertex> predecessor_;
-    std::vector<int> distance_;
+    using Open = std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>>;
+    static constexpr int kUnreached = std::numeric_limits<int>::max();
+
+    static int place(int column, int row) { return row * kMapSize + column; }
+    static int estimate(Tile from, Tile to) {
+        return std::abs(from.column - to.column) + std::abs(from.row - to.row);
+    }
+
+    bool walkable_[kMapSize * kMapSize] = {};
+    int cost_[kMapSize * kMapSize] = {};
+    bool closed_[kMapSize * kMapSize] = {};
 };
 
 void checkBothAgree() {
     OurSearches ours;
-    BoostSearches theirs;
+    TextbookSearches textbook;
     for (const auto& [start, goal] : town().pairs) {
-        if (ours.search(start, goal) != theirs.search(start, goal)) {
+        if (ours.search(start, goal) != textbook.search(start, goal)) {
             throw std::logic_error("the two searches disagree on a route's length");
         }
     }
@@ -180,14 +165,14 @@ void BM_OurPathFinder(benchmark::State& state) {
 }
 BENCHMARK(BM_OurPathFinder)->Unit(benchmark::kMillisecond);
 
-void BM_BoostAstarSearch(benchmark::State& state) {
-    BoostSearches theirs;
+void BM_TextbookAstar(benchmark::State& state) {
+    TextbookSearches textbook;
     for (auto _ : state) {
-        for (const auto& [start, goal] : town().pairs) benchmark::DoNotOptimize(theirs.search(start, goal));
+        for (const auto& [start, goal] : town().pairs) benchmark::DoNotOptimize(textbook.search(start, goal));
     }
     state.SetItemsProcessed(state.iterations() * kPairs);
 }
-BENCHMARK(BM_BoostAstarSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookAstar)->Unit(benchmark::kMillisecond);
 
 // One chaser: a finder with the level's budget working through the town's pairs from its own place.
 class Chaser {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -52,6 +53,9 @@ void PathFinder::setGrid(std::shared_ptr<const Grid> grid) {
     columnShift_ = 0;
     while ((1 << columnShift_) < columns_) {
         ++columnShift_;
+    }
+    if ((static_cast<std::uint64_t>(rows_) << columnShift_) > (std::uint64_t{1} << 29)) {
+        throw std::length_error("PathFinder grids hold at most 2^29 places");
     }
     places_.assign(static_cast<std::size_t>(rows_) << columnShift_, Place{});
     stamp_ = 0;
@@ -109,7 +113,7 @@ void PathFinder::takeWalkableSet() {
 
 void PathFinder::prepareSearchArrays() {
     ++stamp_;
-    if (stamp_ == 0) {
+    if (stamp_ == 1u << 31) {
         std::fill(places_.begin(), places_.end(), Place{});
         stamp_ = 1;
     }
@@ -142,23 +146,21 @@ void PathFinder::beginSearch(Tile start, Tile goal) {
     }
     goal_ = goal;
     prepareSearchArrays();
-    std::uint32_t startIndex = indexOf(start);
-    open(start, 0, startIndex);
+    open(start, 0, kStartStep);
     searching_ = true;
 }
 
-void PathFinder::open(Tile tile, std::uint32_t cost, std::uint32_t from) {
+void PathFinder::open(Tile tile, std::uint32_t cost, std::uint32_t step) {
     std::uint32_t index = indexOf(tile);
     Place& place = places_[index];
-    if (place.closedStamp == stamp_) {
+    if (place.mark == closedMark()) {
         return;
     }
-    if (place.seenStamp == stamp_ && place.bestCost <= cost) {
+    if (place.mark == seenMark() && (place.costAndStep >> 3) <= cost) {
         return;
     }
-    place.seenStamp = stamp_;
-    place.bestCost = cost;
-    place.parent = from;
+    place.mark = seenMark();
+    place.costAndStep = cost << 3 | step;
     openHeap_.push_back({orderOf(cost + distanceToGoal(tile), cost), cost, index});
     std::push_heap(openHeap_.begin(), openHeap_.end(), WorseNode{});
 }
@@ -180,7 +182,7 @@ void PathFinder::continueSearch() {
         Node node = popBest();
         // A node opened again at a lower cost leaves its older entry behind: skip it.
         const Place& place = places_[node.index];
-        if (place.closedStamp == stamp_ || node.cost != place.bestCost) {
+        if (place.mark == closedMark() || node.cost != place.costAndStep >> 3) {
             continue;
         }
         ++expansions;
@@ -194,16 +196,17 @@ void PathFinder::continueSearch() {
 }
 
 bool PathFinder::expand(const Node& node) {
-    places_[node.index].closedStamp = stamp_;
+    places_[node.index].mark = closedMark();
     Tile here = tileOf(node.index);
-    for (const Tile& step : kNeighbourSteps) {
+    for (std::uint32_t s = 0; s < std::size(kNeighbourSteps); ++s) {
+        const Tile& step = kNeighbourSteps[s];
         Tile next{here.column + step.column, here.row + step.row};
         if (next == goal_) {
             finishWithRoute(node.index);
             return true;
         }
         if (next.row >= 0 && next.row < rows_ && walkableInRow(next.row, next.column)) {
-            open(next, node.cost + 1, node.index);
+            open(next, node.cost + 1, s);
         }
     }
     return false;
@@ -213,11 +216,13 @@ void PathFinder::finishWithRoute(std::uint32_t goalParent) {
     searching_ = false;
     path_.clear();
     path_.push_back(goal_);
-    for (std::uint32_t index = goalParent;; index = places_[index].parent) {
-        path_.push_back(tileOf(index));
-        if (places_[index].parent == index) {
+    for (Tile tile = tileOf(goalParent);;) {
+        path_.push_back(tile);
+        const std::uint32_t step = places_[indexOf(tile)].costAndStep & 7u;
+        if (step == kStartStep) {
             break;
         }
+        tile = {tile.column - kNeighbourSteps[step].column, tile.row - kNeighbourSteps[step].row};
     }
     std::reverse(path_.begin(), path_.end());
     // The handler may start a new search that fills path_ again: hand it a buffer of its own, and take

@@ -32,7 +32,8 @@ class PathFinder {
     using RouteHandler = std::function<void(const Path& path)>;
     using NoRouteHandler = std::function<void()>;
 
-    // The budget is the number of node expansions per continueSearch() (at least 1).
+    // The budget is the number of node expansions per continueSearch() (at least 1). Grids of up to
+    // 2^29 places (rows times the row length rounded up to a power of two) are searched.
     PathFinder(std::shared_ptr<const Walkable> walkable, int budget);
     ~PathFinder();
     PathFinder(const PathFinder&) = delete;
@@ -61,13 +62,15 @@ class PathFinder {
         std::uint32_t cost;
         std::uint32_t index;
     };
-    // What the running search knows of one place, kept together so a visit touches one cache line.
+    // What the running search knows of one place, in eight bytes so that a finder's arrays stay small
+    // (many chasers each keep one): the mark is the search's stamp shifted left with the closed bit
+    // below it; the other word holds the best cost so far shifted left by three, with the step it was
+    // reached by below it (an index of the neighbour steps, or kStartStep).
     struct Place {
-        std::uint32_t seenStamp;
-        std::uint32_t closedStamp;
-        std::uint32_t bestCost;
-        std::uint32_t parent;
+        std::uint32_t mark;
+        std::uint32_t costAndStep;
     };
+    static constexpr std::uint32_t kStartStep = 4;
 
     static std::uint64_t orderOf(std::uint32_t total, std::uint32_t cost);
     bool inside(Tile tile) const;
@@ -79,7 +82,9 @@ class PathFinder {
     std::uint32_t indexOf(Tile tile) const;
     Tile tileOf(std::uint32_t index) const;
     std::uint32_t distanceToGoal(Tile tile) const;
-    void open(Tile tile, std::uint32_t cost, std::uint32_t from);
+    std::uint32_t seenMark() const { return stamp_ << 1; }
+    std::uint32_t closedMark() const { return stamp_ << 1 | 1u; }
+    void open(Tile tile, std::uint32_t cost, std::uint32_t step);
     Node popBest();
     // Returns true when the goal was reached from the expanded node.
     bool expand(const Node& node);
@@ -98,7 +103,7 @@ class PathFinder {
     std::vector<std::uint32_t> largeWalkable_;
 
     // Search state, sized to the grid once and reused: a place belongs to the current search when its
-    // stamp is the current one, so a new search never clears the arrays. Places are indexed by
+    // mark carries the current stamp, so a new search never clears the arrays. Places are indexed by
     // row * 2^columnShift_ + column, so a tile comes back from its index by a shift and a mask.
     int columns_ = 0;
     int rows_ = 0;

@@ -3,7 +3,8 @@
 //   asset_pack OUTPUT [--dir DIR]... [--file NAME PATH]...
 //
 // --dir adds every file under DIR, named by its path relative to DIR ("img/coin.png");
-// --file adds one file under the given name.
+// --file adds one file under the given name. Pictures are stored unfiltered (PngRepacker) where
+// their form allows it.
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "tools/pack/PackWriter.h"
+#include "tools/pack/PngRepacker.h"
 
 namespace {
 
@@ -25,11 +27,20 @@ std::vector<std::uint8_t> readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The file's bytes as they go into the pack.
+std::vector<std::uint8_t> packedFile(const fs::path& path) {
+    auto bytes = readFile(path);
+    if (path.extension() == ".png") {
+        if (auto repacked = pack::PngRepacker::unfiltered(bytes)) return std::move(*repacked);
+    }
+    return bytes;
+}
+
 void addDirectory(pack::PackWriter& writer, const fs::path& root) {
     if (!fs::is_directory(root)) throw std::runtime_error("not a directory: " + root.string());
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_regular_file()) {
-            writer.add(fs::relative(entry.path(), root).generic_string(), readFile(entry.path()));
+            writer.add(fs::relative(entry.path(), root).generic_string(), packedFile(entry.path()));
         }
     }
 }
@@ -52,7 +63,7 @@ int run(int argc, char** argv) {
         if (option == "--dir" && i + 1 < argc) {
             addDirectory(writer, argv[++i]);
         } else if (option == "--file" && i + 2 < argc) {
-            writer.add(argv[i + 1], readFile(argv[i + 2]));
+            writer.add(argv[i + 1], packedFile(argv[i + 2]));
             i += 2;
         } else {
             throw std::runtime_error("unexpected argument: " + option);

@@ -4,11 +4,12 @@
 
 namespace platform {
 
-SdlAudioClip::SdlAudioClip(SdlAudioOutput& output, std::shared_ptr<Mix_Chunk> chunk)
-    : output_(output), chunk_(std::move(chunk)) {}
+SdlAudioClip::SdlAudioClip(SdlAudioOutput& output, std::shared_ptr<Mix_Chunk> chunk,
+                           VorbisStream::Encoded streamed)
+    : output_(output), chunk_(std::move(chunk)), streamed_(std::move(streamed)) {}
 
 std::unique_ptr<AudioChannel> SdlAudioClip::play(double startMs, double volume) {
-    return output_.start(chunk_, startMs, volume);
+    return output_.start(chunk_, streamed_, startMs, volume);
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/sdl/audio/SdlAudioOutput.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/app/MainThreadQueue.h"
 #include "platform/sdl/audio/SdlAudioChannel.h"
@@ -23,6 +25,44 @@ int mixerVolume(double volume) {
         return 0;
     }
     return static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME));
+}
+
+// Read-only silence that costs no memory: every page of it is the system's one page of zeros.
+class Silence {
+  public:
+    explicit Silence(std::uint32_t bytes)
+        : bytes_(mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {
+        if (bytes_ != MAP_FAILED) {
+            chunk.abuf = static_cast<Uint8*>(bytes_);
+            chunk.alen = bytes;
+            chunk.volume = MIX_MAX_VOLUME;
+        }
+    }
+    ~Silence() {
+        if (bytes_ != MAP_FAILED) {
+            munmap(bytes_, chunk.alen);
+        }
+    }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+
+    Mix_Chunk chunk{};
+
+  private:
+    void* bytes_;
+};
+
+// Null when the silence cannot be mapped.
+std::shared_ptr<Mix_Chunk> silentChunk(std::uint32_t bytes) {
+    auto silence = std::make_shared<Silence>(bytes);
+    if (silence->chunk.abuf == nullptr) {
+        return nullptr;
+    }
+    return {silence, &silence->chunk};
+}
+
+bool looksLikeOgg(std::span<const std::uint8_t> encoded) {
+    return encoded.size() > 4 && std::memcmp(encoded.data(), "OggS", 4) == 0;
 }
 
 }  // namespace
@@ -50,9 +90,8 @@ bool SdlAudioOutput::open() {
         openOutput = nullptr;
         return false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency_, &format, &outputChannels_);
-    bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+    Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
+    bytesPerSample_ = SDL_AUDIO_BITSIZE(format_) / 8;
     table_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kMixerChannels)));
     Mix_ChannelFinished(&SdlAudioOutput::onChannelFinished);
     return true;
@@ -74,7 +113,34 @@ std::unique_ptr<AudioClip> SdlAudioOutput::clipFromMemory(std::span<const std::u
     if (!open_ || encoded.empty()) {
         return nullptr;
     }
+    if (auto streamed = streamedClip(encoded)) {
+        return streamed;
+    }
     return clipFromSource(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
+}
+
+std::unique_ptr<AudioClip> SdlAudioOutput::streamedClip(std::span<const std::uint8_t> encoded) {
+    if (!looksLikeOgg(encoded) || format_ != AUDIO_S16SYS) {
+        return nullptr;
+    }
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(encoded.begin(), encoded.end());
+    const auto probe = VorbisStream::open(bytes);
+    const std::uint64_t shortest =
+        std::uint64_t{kStreamedFromSeconds} * static_cast<std::uint64_t>(frequency_);
+    if (!probe || probe->rate() != frequency_ || probe->channels() != outputChannels_ ||
+        probe->frames() < shortest) {
+        return nullptr;
+    }
+    const std::uint64_t length =
+        probe->frames() * static_cast<std::uint64_t>(outputChannels_ * bytesPerSample_);
+    if (length > UINT32_MAX) {
+        return nullptr;
+    }
+    auto silence = silentChunk(static_cast<std::uint32_t>(length));
+    if (!silence) {
+        return nullptr;
+    }
+    return std::make_unique<SdlAudioClip>(*this, std::move(silence), std::move(bytes));
 }
 
 std::unique_ptr<AudioClip> SdlAudioOutput::clipFromFile(const std::string& path,
@@ -82,7 +148,14 @@ std::unique_ptr<AudioClip> SdlAudioOutput::clipFromFile(const std::string& path,
     if (!open_) {
         return nullptr;
     }
-    return clipFromSource(SDL_RWFromFile(path.c_str(), "rb"));
+    std::size_t size = 0;
+    void* bytes = SDL_LoadFile(path.c_str(), &size);
+    if (bytes == nullptr) {
+        return nullptr;
+    }
+    auto clip = clipFromMemory({static_cast<const std::uint8_t*>(bytes), size});
+    SDL_free(bytes);
+    return clip;
 }
 
 // The source is closed here rather than by the mixer, which does not close it for every format it
@@ -130,7 +203,8 @@ void SdlAudioOutput::fillView(SdlPlayback& playback, double startMs) const {
     playback.view.volume = MIX_MAX_VOLUME;
 }
 
-std::unique_ptr<AudioChannel> SdlAudioOutput::start(const std::shared_ptr<Mix_Chunk>& chunk, double startMs,
+std::unique_ptr<AudioChannel> SdlAudioOutput::start(const std::shared_ptr<Mix_Chunk>& chunk,
+                                                    const VorbisStream::Encoded& streamed, double startMs,
                                                     double volume) {
     if (!open_) {
         return nullptr;
@@ -139,7 +213,7 @@ std::unique_ptr<AudioChannel> SdlAudioOutput::start(const std::shared_ptr<Mix_Ch
     playback->source = chunk;
     playback->volume = volume;
     fillView(*playback, startMs);
-    if (playback->view.alen == 0) {
+    if (playback->view.alen == 0 || (streamed && !attachStream(*playback, streamed))) {
         return nullptr;
     }
     const int mixerChannel = claimChannel(playback);
@@ -149,12 +223,31 @@ std::unique_ptr<AudioChannel> SdlAudioOutput::start(const std::shared_ptr<Mix_Ch
     playback->mixerChannel = mixerChannel;
     playback->startTicks = SDL_GetTicks64();
     Mix_Volume(mixerChannel, mixerVolume(volume));
-    if (Mix_PlayChannel(mixerChannel, &playback->view, 0) < 0) {
+    // The mixer drops a channel's effects when the channel ends or halts, before it is claimed again.
+    const bool decoding =
+        !playback->stream || Mix_RegisterEffect(mixerChannel, &SdlAudioOutput::fillFromStream, nullptr,
+                                                playback->stream.get()) != 0;
+    if (!decoding || Mix_PlayChannel(mixerChannel, &playback->view, 0) < 0) {
+        Mix_UnregisterAllEffects(mixerChannel);
         std::lock_guard lock(tableMutex_);
         table_[static_cast<std::size_t>(mixerChannel)].reset();
         return nullptr;
     }
     return std::make_unique<SdlAudioChannel>(*this, std::move(playback));
+}
+
+bool SdlAudioOutput::attachStream(SdlPlayback& playback, const VorbisStream::Encoded& streamed) const {
+    const auto frameBytes = static_cast<std::ptrdiff_t>(outputChannels_ * bytesPerSample_);
+    const auto firstFrame =
+        static_cast<std::uint64_t>((playback.view.abuf - playback.source->abuf) / frameBytes);
+    playback.stream = VorbisStream::open(streamed);
+    return playback.stream && playback.stream->seek(firstFrame);
+}
+
+// On the mixer's thread: the channel's samples, still the silence of the chunk, become the sound's.
+void SdlAudioOutput::fillFromStream(int, void* samples, int bytes, void* stream) {
+    static_cast<VorbisStream*>(stream)->read(static_cast<std::uint8_t*>(samples),
+                                             static_cast<std::size_t>(bytes));
 }
 
 // A channel is free only once the mixer has reported the end of its last playback, so a report can

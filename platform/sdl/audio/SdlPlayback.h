@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/sdl/audio/VorbisStream.h"
+
 namespace platform {
 
 // One playback on a mixer channel, shared by its SdlAudioChannel and, while the mixer plays it, by
@@ -18,6 +20,9 @@ struct SdlPlayback {
     std::shared_ptr<Mix_Chunk> source;
     // The part of `source` from the start position on.
     Mix_Chunk view{};
+    // For a streamed clip, the decoder that writes the sound over the silence of `view`; read on the
+    // mixer's thread while the mixer plays the channel.
+    std::unique_ptr<VorbisStream> stream;
     double startMs = 0.0;
     double lengthMs = 0.0;
     std::uint64_t startTicks = 0;

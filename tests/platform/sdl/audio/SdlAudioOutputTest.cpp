@@ -1,17 +1,22 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/app/MainThreadQueue.h"
+#include "platform/assets/EmbeddedAssetStore.h"
 #include "platform/audio/AudioChannel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/OneShotSound.h"
 #include "platform/sdl/audio/SdlAudioOutput.h"
+#include "platform/sdl/audio/VorbisStream.h"
 #include "platform/time/ClockTimerScheduler.h"
 #include "platform/time/SteadyClock.h"
 #include "src/KOVL/media/EmbeddedSound.h"
@@ -200,6 +205,106 @@ TEST_F(SdlAudioOutputTest, BadSoundsGiveNoClip) {
     platform::OneShotSound silent(output, garbage);
     silent.play();
     auto clip = output.clipFromMemory(longSound);
+    EXPECT_EQ(takeEveryFreeChannel(*clip).size(), 32u);
+}
+
+// The game's shortest music, long enough to be streamed, and SDL_mixer's own decoding of it.
+class SdlAudioOutputMusicTest : public SdlAudioOutputTest {
+  protected:
+    void SetUp() override {
+        static const platform::EmbeddedAssetStore store;
+        const auto found = store.find("snd/musica.ogg");
+        ASSERT_TRUE(found.has_value());
+        music = std::make_shared<const std::vector<std::uint8_t>>(found->begin(), found->end());
+        ASSERT_TRUE(output.isOpen());
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(music->data(), static_cast<int>(music->size())), 1);
+        ASSERT_NE(chunk, nullptr);
+        decodedWhole.assign(chunk->abuf, chunk->abuf + chunk->alen);
+        Mix_FreeChunk(chunk);
+    }
+
+    static constexpr std::size_t kFrameBytes = 4;
+    static constexpr double kFramesPerMs = 44.1;
+
+    platform::VorbisStream::Encoded music;
+    std::vector<std::uint8_t> decodedWhole;
+};
+
+TEST_F(SdlAudioOutputMusicTest, AStreamDecodesTheSamplesOfTheWholeDecodingFromAnyFrame) {
+    auto stream = platform::VorbisStream::open(music);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(stream->frames() * kFrameBytes, decodedWhole.size());
+    const std::uint64_t frames = stream->frames();
+    for (const std::uint64_t first :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4095}, frames / 3, frames - 5000, frames - 1}) {
+        SCOPED_TRACE(first);
+        ASSERT_TRUE(stream->seek(first));
+        // Reads in uneven pieces, as the mixer asks, and on past the end.
+        std::vector<std::uint8_t> read((frames - first) * kFrameBytes + 1000, 0xAB);
+        for (std::size_t at = 0; at < read.size(); at += 3000) {
+            stream->read(read.data() + at, std::min<std::size_t>(3000, read.size() - at));
+        }
+        const auto tail = decodedWhole.begin() + static_cast<std::ptrdiff_t>(first * kFrameBytes);
+        EXPECT_TRUE(std::equal(tail, decodedWhole.end(), read.begin()));
+        EXPECT_TRUE(std::all_of(read.end() - 1000, read.end(), [](std::uint8_t b) { return b == 0; }));
+    }
+    EXPECT_EQ(platform::VorbisStream::open(std::make_shared<const std::vector<std::uint8_t>>(shortSound)),
+              nullptr);
+}
+
+// What the mixer sends to the device, gathered on its thread.
+class MixedOutput {
+  public:
+    MixedOutput() { Mix_SetPostMix(&MixedOutput::gather, this); }
+    ~MixedOutput() { Mix_SetPostMix(nullptr, nullptr); }
+    std::vector<std::uint8_t> bytes() {
+        std::lock_guard lock(mutex_);
+        return bytes_;
+    }
+
+  private:
+    static void gather(void* self, Uint8* stream, int length) {
+        auto& mixed = *static_cast<MixedOutput*>(self);
+        std::lock_guard lock(mixed.mutex_);
+        mixed.bytes_.insert(mixed.bytes_.end(), stream, stream + length);
+    }
+    std::mutex mutex_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+TEST_F(SdlAudioOutputMusicTest, AStreamedClipSoundsAsTheWholeDecodingAndEndsOnce) {
+    auto clip = output.clipFromMemory(*music);
+    ASSERT_NE(clip, nullptr);
+    const double lengthMs = static_cast<double>(decodedWhole.size() / kFrameBytes) / kFramesPerMs;
+    const double startMs = lengthMs - 400.0;
+    std::vector<std::uint8_t> heard;
+    int ends = 0;
+    {
+        MixedOutput mixed;
+        auto channel = clip->play(startMs, 1.0);
+        ASSERT_NE(channel, nullptr);
+        channel->setEndCallback([&] { ++ends; });
+        ASSERT_TRUE(drainUntil([&] { return ends > 0; }));
+        EXPECT_FALSE(channel->playing());
+        EXPECT_DOUBLE_EQ(channel->positionMs(), lengthMs);
+        heard = mixed.bytes();
+    }
+    // Alone at full volume, the channel reaches the device unchanged: find where it began.
+    const auto first =
+        decodedWhole.begin() + static_cast<std::ptrdiff_t>(startMs * kFramesPerMs) * kFrameBytes;
+    const auto begun = std::search(heard.begin(), heard.end(), first, first + 4096);
+    ASSERT_NE(begun, heard.end());
+    const auto played = std::min(heard.end() - begun, decodedWhole.end() - first);
+    EXPECT_GT(played, 300 * 44 * 4);
+    EXPECT_TRUE(std::equal(first, first + played, begun));
+    // Played again, stopped, it never reports its end; its channel is free again.
+    auto again = clip->play(0.0, 1.0);
+    ASSERT_NE(again, nullptr);
+    again->setEndCallback([&] { ++ends; });
+    again->stop();
+    drainFor(100);
+    EXPECT_EQ(ends, 1);
     EXPECT_EQ(takeEveryFreeChannel(*clip).size(), 32u);
 }
 

@@ -1,3 +1,3 @@
 ralvoria_test(sdl_audio_tests
     SOURCES tests/platform/sdl/audio/SdlAudioOutputTest.cpp
-    LIBS kovl platform_sdl_audio)
+    LIBS kovl platform_sdl_audio platform_assets)
