@@ -1,6 +1,7 @@
 ralvoria_test(sdl_tests
     SOURCES tests/platform/sdl/AppOptionsTest.cpp
             tests/platform/sdl/FlatPngReaderTest.cpp
+            tests/platform/sdl/FrameTimingTest.cpp
             tests/platform/sdl/OfflineScoreFileTest.cpp
             tests/platform/sdl/ScriptLinesTest.cpp
             tests/platform/sdl/SdlDesktopServicesTest.cpp
