@@ -29,6 +29,8 @@ class SdlAudioOutput : public AudioOutput {
     // Reads the whole file, so the load settings are not needed.
     std::unique_ptr<AudioClip> clipFromFile(const std::string& path,
                                             const std::optional<AudioLoadSettings>& settings) override;
+    // The reason is SDL's: the file that would not open, or the format the mixer could not read.
+    FileClip loadFile(const std::string& path, const std::optional<AudioLoadSettings>& settings) override;
     void stopAll() override;
 
     bool isOpen() const { return open_; }
