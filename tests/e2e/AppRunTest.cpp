@@ -60,7 +60,7 @@ TEST(AppRun, ASignalBeforeAScreenshotsFrameEndsTheRunWithOneAndAMessage) {
     how.watchEvery = std::chrono::milliseconds(200);
     int watched = 0;
     how.watch = [&watched](pid_t game) {
-        if (++watched == 5) {
+        if (++watched == 10) {
             kill(game, SIGTERM);
         }
     };
