@@ -94,6 +94,11 @@ AudioOutput::FileClip SdlAudioOutput::loadFile(const std::string& path,
     SDL_ClearError();
     std::unique_ptr<AudioClip> clip = clipFromFile(path, settings);
     std::string error = clip ? std::string() : std::string(SDL_GetError());
+    // SDL frees that storage only for the threads it made itself: on any other thread it is let go
+    // here. The output's own thread keeps its storage, which also holds what SDL needs for drawing.
+    if (SDL_ThreadID() != ownerThread_) {
+        SDL_TLSCleanup();
+    }
     return {std::move(clip), std::move(error)};
 }
 

@@ -53,6 +53,7 @@ class SdlAudioOutput : public AudioOutput {
     void fillView(SdlPlayback& playback, double startMs) const;
 
     MainThreadQueue& mainThread_;
+    SDL_threadID ownerThread_ = SDL_ThreadID();
     bool open_ = false;
     int frequency_ = 0;
     int outputChannels_ = 0;
