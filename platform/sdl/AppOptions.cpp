@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/sdl/TerminalText.h"
 #include "platform/sdl/TextNumber.h"
 
 namespace platform {
@@ -14,7 +15,8 @@ namespace {
 constexpr int kMaxWindowSide = 16384;
 
 [[noreturn]] void reject(const std::string& option, const std::string& value, const std::string& expected) {
-    throw OptionError("malformed option " + option + " '" + value + "': expected " + expected);
+    throw OptionError("malformed option " + option + " '" + TerminalText::escaped(value) + "': expected " +
+                      expected);
 }
 
 int positiveInt(std::string_view text, int max) {
@@ -78,6 +80,21 @@ void readOfflineScores(AppOptions& options, const std::string& value) {
     options.offlineScoresFile = value;
 }
 
+// A screenshot of a frame the run never reaches would leave its file unwritten without a word.
+void checkScreenshotsWithinFrames(const AppOptions& options) {
+    if (!options.frames) {
+        return;
+    }
+    for (const AppOptions::Screenshot& shot : options.screenshots) {
+        if (shot.frame > *options.frames) {
+            throw OptionError("option --screenshot '" + std::to_string(shot.frame) + ":" +
+                              TerminalText::escaped(shot.path) + "' asks for frame " +
+                              std::to_string(shot.frame) + " of a run of --frames " +
+                              std::to_string(*options.frames));
+        }
+    }
+}
+
 using ValueReader = void (*)(AppOptions&, const std::string&);
 
 constexpr std::array<std::pair<std::string_view, ValueReader>, 6> kValueOptions{{
@@ -95,6 +112,10 @@ AppOptions AppOptions::parse(std::span<const std::string> arguments) {
     AppOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            options.helpAsked = true;
+            return options;
+        }
         if (option == "--headless") {
             options.headless = true;
             continue;
@@ -110,13 +131,14 @@ AppOptions AppOptions::parse(std::span<const std::string> arguments) {
         auto known = std::find_if(kValueOptions.begin(), kValueOptions.end(),
                                   [&](const auto& entry) { return entry.first == option; });
         if (known == kValueOptions.end()) {
-            throw OptionError("unknown option '" + option + "'");
+            throw OptionError("unknown option '" + TerminalText::escaped(option) + "'");
         }
         if (i + 1 == arguments.size()) {
             throw OptionError("option " + option + " needs a value");
         }
         known->second(options, arguments[++i]);
     }
+    checkScreenshotsWithinFrames(options);
     return options;
 }
 
@@ -130,15 +152,17 @@ AppOptions AppOptions::parse(int argc, char** argv) {
 
 const char* AppOptions::usage() {
     return "options:\n"
+           "  -h, --help                 print these lines and exit\n"
            "  --window WxH               window size in pixels (default 1136x640)\n"
            "  --headless                 no window: dummy video and audio, software rendering\n"
            "  --draw-every-frame         headless too, draw the frames without a screenshot\n"
            "  --seed N                   seed of the run's random source\n"
            "  --fixed-step               every frame lasts 1/60 s\n"
-           "  --frames N                 exit after N frames\n"
+           "  --frames N                 exit after N frames (every screenshot's frame within them)\n"
            "  --touches FILE             scripted input per line: FRAME down|move|up X Y [FINGER],\n"
            "                             or FRAME deactivate|activate (the window's focus)\n"
-           "  --screenshot FRAME:FILE    write a PNG after that frame is drawn (repeatable)\n"
+           "  --screenshot FRAME:FILE    write a PNG after that frame is drawn (repeatable); a run\n"
+           "                             that ends before it exits with 1\n"
            "  --offline-scores FILE      play offline with this ranking: PLAYER VALUE per line\n";
 }
 

@@ -29,13 +29,16 @@ struct AppOptions {
     std::optional<std::string> touchesFile;
     // Scores placed on the offline backend's ranking board before start-up; the run stays offline.
     std::optional<std::string> offlineScoresFile;
+    // Taken after the frame is drawn; each frame lies within --frames when that is given.
     std::vector<Screenshot> screenshots;
+    // --help or -h: the run prints the usage and exits; the arguments after it are not read.
+    bool helpAsked = false;
 
     // Reads the arguments after the program name; throws OptionError naming the first bad one.
     static AppOptions parse(std::span<const std::string> arguments);
     static AppOptions parse(int argc, char** argv);
 
-    // One line per option, for the error message.
+    // One line per option, for --help and the error message.
     static const char* usage();
 };
 

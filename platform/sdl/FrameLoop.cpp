@@ -5,6 +5,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/TerminalText.h"
 #include "platform/time/ClockTimerScheduler.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ FrameLoop::FrameLoop(SdlPlatform& platform, Engine& engine, const AppOptions& op
       timing_(platform.fixedStepClock(), !(options.headless && options.fixedStep)) {}
 
 int FrameLoop::run() {
-    for (int frame = 1; !options_.frames || frame <= *options_.frames; ++frame) {
+    int frame = 1;
+    for (; !options_.frames || frame <= *options_.frames; ++frame) {
         double elapsed = timing_.beginFrame();
         events_.pollAll();
         if (events_.quitRequested()) {
@@ -38,7 +40,8 @@ int FrameLoop::run() {
         }
         timing_.waitForNextFrame(engine_.effectiveFrameRate());
     }
-    return screenshotFailed_ ? 1 : 0;
+    bool missing = reportMissingScreenshots(frame - 1);
+    return screenshotFailed_ || missing ? 1 : 0;
 }
 
 void FrameLoop::deliverScripted(int frame) {
@@ -69,11 +72,23 @@ void FrameLoop::takeScreenshots(int frame) {
             continue;
         }
         if (!platform_.renderer().saveScreenshot(shot.path)) {
-            std::cerr << "ralvoria: cannot write the screenshot " << shot.path << ": "
+            std::cerr << "ralvoria: cannot write the screenshot " << TerminalText::escaped(shot.path) << ": "
                       << platform_.renderer().lastError() << "\n";
             screenshotFailed_ = true;
         }
     }
+}
+
+bool FrameLoop::reportMissingScreenshots(int lastFrame) const {
+    bool missing = false;
+    for (const AppOptions::Screenshot& shot : options_.screenshots) {
+        if (shot.frame > lastFrame) {
+            std::cerr << "ralvoria: the run ended after frame " << lastFrame << ", before frame "
+                      << shot.frame << " of the screenshot " << TerminalText::escaped(shot.path) << "\n";
+            missing = true;
+        }
+    }
+    return missing;
 }
 
 }  // namespace platform

@@ -18,8 +18,8 @@ class FrameLoop {
   public:
     FrameLoop(SdlPlatform& platform, Engine& engine, const AppOptions& options, TouchScript touches);
 
-    // Runs until the window closes or the frames asked for are done: 0, or 1 when a screenshot
-    // could not be written.
+    // Runs until the window closes (or a signal ends the run) or the frames asked for are done: 0,
+    // or 1 when a screenshot could not be written or its frame never came.
     int run();
 
   private:
@@ -27,6 +27,8 @@ class FrameLoop {
     void deliverScripted(int frame);
     bool drawn(int frame) const;
     void takeScreenshots(int frame);
+    // Names every screenshot of a frame after the last one run; true when there was one.
+    bool reportMissingScreenshots(int lastFrame) const;
 
     SdlPlatform& platform_;
     Engine& engine_;

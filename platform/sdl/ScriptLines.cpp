@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/sdl/OptionError.h"
+#include "platform/sdl/TerminalText.h"
 
 namespace platform {
 
@@ -54,6 +56,9 @@ std::optional<std::string> nextLine(std::istream& lines, std::size_t limit) {
     return line;
 }
 
+// Editors on some systems start a UTF-8 file with it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string echoed(const std::string& line) {
     if (line.size() <= ScriptLines::kEchoedChars) {
         return line;
@@ -67,11 +72,15 @@ void ScriptLines::read(std::istream& lines, const std::string& kind, const std::
                        const LineReader& readLine) {
     int lineNumber = 0;
     auto refuse = [&](const std::string& line, const std::string& problem) {
-        return OptionError("malformed " + kind + " line " + sourceName + ":" + std::to_string(lineNumber) +
-                           " '" + echoed(line) + "': " + problem);
+        return OptionError("malformed " + kind + " line " + TerminalText::escaped(sourceName) + ":" +
+                           std::to_string(lineNumber) + " '" + TerminalText::escaped(echoed(line)) +
+                           "': " + TerminalText::escaped(problem));
     };
     while (auto line = nextLine(lines, kMaxLineBytes)) {
         ++lineNumber;
+        if (lineNumber == 1 && line->starts_with(kByteOrderMark)) {
+            line->erase(0, kByteOrderMark.size());
+        }
         if (line->size() > kMaxLineBytes) {
             throw refuse(*line, "longer than " + std::to_string(kMaxLineBytes) + " bytes");
         }
@@ -89,14 +98,16 @@ std::ifstream ScriptLines::open(const std::string& path, const std::string& kind
     std::error_code error;
     auto status = std::filesystem::status(path, error);
     if (error) {
-        throw OptionError("cannot read the " + kind + " file '" + path + "': " + error.message());
+        throw OptionError("cannot read the " + kind + " file '" + TerminalText::escaped(path) +
+                          "': " + error.message());
     }
     if (!std::filesystem::is_regular_file(status)) {
-        throw OptionError("the " + kind + " file '" + path + "' is not a regular file");
+        throw OptionError("the " + kind + " file '" + TerminalText::escaped(path) +
+                          "' is not a regular file");
     }
     std::ifstream file(path);
     if (!file) {
-        throw OptionError("cannot read the " + kind + " file '" + path + "'");
+        throw OptionError("cannot read the " + kind + " file '" + TerminalText::escaped(path) + "'");
     }
     return file;
 }

@@ -10,9 +10,10 @@
 namespace platform {
 
 // The line format shared by the automation files (touches, scores): words split at blanks, blank
-// lines and lines starting with '#' skipped, and a malformed line named with its file and number.
-// The files come from outside, so a line is never held longer than kMaxLineBytes and a message
-// echoes only its first kEchoedChars characters.
+// lines and lines starting with '#' skipped, a UTF-8 byte-order mark at the start of the input
+// skipped, and a malformed line named with its file and number. The files come from outside, so a
+// line is never held longer than kMaxLineBytes, and a message echoes only its first kEchoedChars
+// bytes, with control bytes shown escaped.
 class ScriptLines {
   public:
     static constexpr std::size_t kMaxLineBytes = 4096;

@@ -55,7 +55,7 @@ std::string SdlDeviceQuery::systemName() const {
         return systemNameFrom(system.sysname, system.release, system.machine);
     }
 #endif
-    return SDL_GetPlatform();
+    return systemNameFrom(SDL_GetPlatform(), "", "unknown");
 }
 
 std::string SdlDeviceQuery::platformVersion() const {
@@ -78,8 +78,11 @@ std::string SdlDeviceQuery::platformVersionFor(std::string_view sdlPlatform) {
 
 std::string SdlDeviceQuery::systemNameFrom(std::string_view kernel, std::string_view release,
                                            std::string_view machine) {
-    std::string_view version = release.substr(0, release.find('-'));
-    return std::string(kernel) + " " + std::string(version) + " " + std::string(machine);
+    std::string name(kernel);
+    if (std::string_view version = release.substr(0, release.find('-')); !version.empty()) {
+        name += " " + std::string(version);
+    }
+    return name + " " + std::string(machine) + ",desktop";
 }
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 namespace platform {
 
 // The desktop as a device: the window is the screen, so its size in pixels is both the screen size
-// and the resolution; the system name comes from uname, as "Linux 6.1.0 x86_64".
+// and the resolution. The system name comes from uname, as "Linux 6.1.0 x86_64,desktop": its last
+// word names the model the way a phone's does ("iPhone5,2"), with the machine as the model word,
+// so no phone's row matches and the device record takes the window's own size.
 class SdlDeviceQuery : public DeviceQuery {
   public:
     // Reports the window's current size, or the fixed size when there is no window (headless).
@@ -27,7 +29,8 @@ class SdlDeviceQuery : public DeviceQuery {
 
     // "LNX 1,0" for "Linux", "AND 1,0" for "Android"... from SDL's platform name.
     static std::string platformVersionFor(std::string_view sdlPlatform);
-    // The kernel's name, release (up to its first '-') and machine, separated by blanks.
+    // The kernel's name, release (up to its first '-') and machine, separated by blanks, the machine
+    // followed by ",desktop".
     static std::string systemNameFrom(std::string_view kernel, std::string_view release,
                                       std::string_view machine);
 

@@ -3,16 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/ScreenshotFile.h"
 #include "platform/sdl/SdlTexture.h"
 
 namespace platform {
@@ -35,32 +34,6 @@ SDL_Rect pixelRect(const Rect& rect) {
 
 std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
-}
-
-// Writes the picture as a PNG to a file beside the path, then renames it over the path, so a
-// write that fails midway (a full disk, a size limit) leaves whatever was there before. Empty when
-// it worked, else the reason.
-std::string writePngInPlaceOf(SDL_Surface& picture, const std::string& path) {
-    const std::string partial = path + ".part";
-    SDL_RWops* file = SDL_RWFromFile(partial.c_str(), "wb");
-    if (file == nullptr) {
-        return SDL_GetError();
-    }
-    std::string problem;
-    if (IMG_SavePNG_RW(&picture, file, 0) != 0) {
-        problem = SDL_GetError();
-    }
-    // Buffered bytes reach the disk only at the close, so its failure is a failed write too.
-    if (SDL_RWclose(file) != 0 && problem.empty()) {
-        problem = SDL_GetError();
-    }
-    if (problem.empty() && std::rename(partial.c_str(), path.c_str()) != 0) {
-        problem = std::strerror(errno);
-    }
-    if (!problem.empty()) {
-        std::remove(partial.c_str());
-    }
-    return problem;
 }
 
 }  // namespace
@@ -350,7 +323,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (!shot) {
         return false;
     }
-    lastError_ = writePngInPlaceOf(*shot, path);
+    lastError_ = ScreenshotFile::write(*shot, path);
     return lastError_.empty();
 }
 

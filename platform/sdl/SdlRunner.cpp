@@ -56,6 +56,10 @@ int runSdlApplication(int argc, char** argv, const ApplicationFactory& makeAppli
         std::cerr << "ralvoria: " << error.what() << "\n" << AppOptions::usage();
         return 2;
     }
+    if (options.helpAsked) {
+        std::cout << AppOptions::usage();
+        return 0;
+    }
     try {
         input = readScriptedInput(options);
     } catch (const OptionError& error) {

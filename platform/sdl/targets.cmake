@@ -17,8 +17,10 @@ add_library(platform_sdl_base STATIC
     platform/sdl/SdlShareSheet.cpp
     platform/sdl/SdlTextField.cpp
     platform/sdl/SdlTextFieldHost.cpp
+    platform/sdl/ScreenshotFile.cpp
     platform/sdl/ScriptLines.cpp
     platform/sdl/SdlTexture.cpp
+    platform/sdl/TerminalText.cpp
     platform/sdl/TouchScript.cpp
 )
 target_link_libraries(platform_sdl_base PUBLIC platform_app ralvoria_options

@@ -1,5 +1,6 @@
 # The sound library: named sounds with variants, playback, muting, pausing, fades and the sound list.
 add_library(kovl STATIC
+    src/KOVL/events/SoundManagerListeners.cpp
     src/KOVL/media/FileSoundLoader.cpp
     src/KOVL/media/LoadingChannel.cpp
     src/KOVL/media/SoundCategory.cpp

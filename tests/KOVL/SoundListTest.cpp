@@ -76,8 +76,9 @@ TEST_F(SoundListFile, ListsThatGiveNoSoundReportCouldNotFindInTheList) {
          {notFound}},
         {"<sounds><sound><NAME>fx</NAME><PATH></PATH></sound></sounds>",
          {" url is empty or null. This sound cannot be registered. url: ", notFound}},
+        // Without a PATH element the path is the empty text, as is the url without a BASEPATH.
         {"<sounds><sound><NAME>fx</NAME></sound></sounds>",
-         {" url is empty or null. This sound cannot be registered. url: null", notFound}},
+         {" url is empty or null. This sound cannot be registered. url: ", notFound}},
     };
     for (const Case& list : cases) {
         SoundManager::SOUNDXML = list.xml;
@@ -168,13 +169,29 @@ TEST_F(SoundListFile, AFileThatFailsToLoadIsReportedOnceAndItsChannelEnds) {
     auto channel = SoundManager::play("fx");
     ASSERT_NE(channel, nullptr);
     ASSERT_TRUE(tickUntil([&] { return events.size() >= 2; }));
-    EXPECT_EQ(events[0].error, "SoundManager Loading Error. Unable to load: missing.ogg");
+    // The fake output's reason, which is not the path.
+    EXPECT_EQ(events[0].error, "SoundManager Loading Error. Unable to load: the file gave no sound");
     EXPECT_EQ(events[0].soundname, "fx");
     // The loop restart then finds nothing to play.
     EXPECT_EQ(events[1].error, "Unable to play this sound: fx");
     EXPECT_FALSE(channel->playing());
     EXPECT_EQ(SoundManager::getChannel("fx"), nullptr);
     EXPECT_EQ(output.playbackCount(), 0u);
+}
+
+// The url is BASEPATH followed by the PATH text, which an entry without PATH leaves empty: the
+// BASEPATH alone is the file it registers.
+TEST_F(SoundListFile, AnEntryWithoutPathIsTheFileAtTheBasePath) {
+    SoundManager::BASEPATH = "sounds/";
+    SoundManager::SOUNDXML = "<sounds><sound><NAME>fx</NAME></sound></sounds>";
+    EXPECT_NE(SoundManager::play("fx"), nullptr);
+    EXPECT_EQ(errors(), std::vector<std::string>{"The sound fx is not registered with this SoundManager."});
+    auto group = SoundManager::getSoundGroup("fx");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->getSound(0.0).url(), "sounds/");
+    ASSERT_TRUE(tickUntil([&] { return events.size() >= 2; }));
+    EXPECT_EQ(events[1].error, "SoundManager Loading Error. Unable to load: the file gave no sound");
+    EXPECT_EQ(output.fileReads().at(0).path, "sounds/");
 }
 
 TEST_F(SoundListFile, AFileSoundStoppedBeforeItArrivesNeverPlays) {

@@ -218,7 +218,7 @@ TEST_F(SoundFading, AFadeWithoutAChannelDoesNothing) {
     tween.to(nullptr, 1.0, 0.0);
     EXPECT_FALSE(tween.isFading(nullptr));
     EXPECT_EQ(tween.timerCount(), 0u);
-    EXPECT_TRUE(kovl::XTimer::TIMERS().empty());
+    EXPECT_TRUE(kovl::XTimer::TIMERS.empty());
 }
 
 TEST_F(SoundFading, TheOldestPooledTimerServesTheNextFadeSoTheRegistryGrowsOnlyToTheMostFadesAtOnce) {
@@ -229,7 +229,7 @@ TEST_F(SoundFading, TheOldestPooledTimerServesTheNextFadeSoTheRegistryGrowsOnlyT
     auto& tween = SoundManager::volumeTween();
     tween.to(music, 0.1, 0.0);
     tween.to(fx, 0.05, 0.0);
-    const std::vector<kovl::XTimer*> timers = kovl::XTimer::TIMERS();
+    const std::vector<kovl::XTimer*> timers = kovl::XTimer::TIMERS;
     ASSERT_EQ(timers.size(), 2u);
     runTimers(4);  // the fx fade ends first, then the music fade: pooled in that order
     EXPECT_EQ(tween.pooledTimerCount(), 2u);
@@ -241,7 +241,7 @@ TEST_F(SoundFading, TheOldestPooledTimerServesTheNextFadeSoTheRegistryGrowsOnlyT
         runTimers(2);
         tween.to(fx, 0.05, 0.0);
     }
-    EXPECT_EQ(kovl::XTimer::TIMERS(), timers);
+    EXPECT_EQ(kovl::XTimer::TIMERS, timers);
     EXPECT_EQ(tween.timerCount(), 2u);
 }
 
@@ -259,7 +259,7 @@ TEST_F(SoundFading, AChangedDelayIsReadByTheNextFadeOnly) {
     EXPECT_DOUBLE_EQ(output.playback(0).volume, 0.0);
     runTimers(1);
     EXPECT_NEAR(output.playback(0).volume, 0.05, 1e-9);
-    EXPECT_EQ(kovl::XTimer::TIMERS().front()->delayMs(), 50);
+    EXPECT_EQ(kovl::XTimer::TIMERS.front()->delayMs(), 50);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using kovl::SoundManager;
 using soundtest::SoundFixture;
+using soundtest::TestSound;
 
 class SoundRegistry : public SoundFixture {};
 
@@ -26,6 +27,27 @@ TEST_F(SoundRegistry, SecondRegistrationOfTheSameSoundIsRefusedAndTheFirstSettin
     SoundManager::play("hit");
     EXPECT_EQ(output.lastPlayback().source, "A");
     EXPECT_DOUBLE_EQ(output.lastPlayback().volume, 0.5);
+}
+
+// An embedded sound is the asset itself: a fresh description of the same asset is the same sound,
+// and another asset is another sound, whatever either is named.
+TEST_F(SoundRegistry, EmbeddedSoundsAreTheSameWhenTheyAreTheSameAssetNotWhenTheyShareAName) {
+    SoundManager::addClass("hit", &a.sound);
+    const kovl::EmbeddedSound sameAsset{"renamed", a.bytes};
+    EXPECT_EQ(SoundManager::addClass("hit", &sameAsset), nullptr);
+    EXPECT_EQ(errors(), std::vector<std::string>{
+                            "This class is already registered with this SoundGroup instance: renamed"});
+
+    events.clear();
+    TestSound otherAssetNamedA("A2");
+    const kovl::EmbeddedSound namedLikeA{"A", otherAssetNamedA.bytes};
+    auto group = SoundManager::addClass("hit", &namedLikeA);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(group->soundCount(), 2u);
+    randoms = {0.9};
+    SoundManager::play("hit");
+    EXPECT_EQ(output.lastPlayback().source, "A2");
 }
 
 TEST_F(SoundRegistry, ASecondSoundBecomesAVariantPickedAtRandomWithTheFirstSettings) {

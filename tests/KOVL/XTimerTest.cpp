@@ -22,15 +22,15 @@ class XTimerTest : public ::testing::Test {
 };
 
 TEST_F(XTimerTest, TimersThatAreNotPersistentAreRegisteredInTheOrderMadeWhileTheyLive) {
-    ASSERT_TRUE(XTimer::TIMERS().empty());
+    ASSERT_TRUE(XTimer::TIMERS.empty());
     XTimer first(scheduler, 10);
     XTimer kept(scheduler, 10, 0, true);
     {
         XTimer second(scheduler, 10, 3);
-        EXPECT_EQ(XTimer::TIMERS(), (std::vector<XTimer*>{&first, &second}));
+        EXPECT_EQ(XTimer::TIMERS, (std::vector<XTimer*>{&first, &second}));
         EXPECT_TRUE(kept.persistent());
     }
-    EXPECT_EQ(XTimer::TIMERS(), std::vector<XTimer*>{&first});
+    EXPECT_EQ(XTimer::TIMERS, std::vector<XTimer*>{&first});
 }
 
 TEST_F(XTimerTest, TheSameListenerIsRecordedOnceAndItsRemovalDropsIt) {

@@ -1,6 +1,7 @@
 ralvoria_test(sound_tests
     SOURCES
         tests/KOVL/SoundListTest.cpp
+        tests/KOVL/SoundManagerEventsTest.cpp
         tests/KOVL/SoundMuteVolumeTest.cpp
         tests/KOVL/SoundPauseFadeTest.cpp
         tests/KOVL/SoundRegistryTest.cpp

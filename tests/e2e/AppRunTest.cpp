@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,32 @@ TEST(AppRun, ScreenshotHasTheWindowsSize) {
     std::filesystem::remove(picture);
 }
 
+TEST(AppRun, HelpPrintsTheUsageAndExitsWithZero) {
+    GameProcess run = GameProcess::run({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("--touches FILE"), std::string::npos) << run.output;
+}
+
+// A run in real time ended by a signal before its screenshot's frame says so and fails.
+TEST(AppRun, ASignalBeforeAScreenshotsFrameEndsTheRunWithOneAndAMessage) {
+    auto picture =
+        std::filesystem::temp_directory_path() / ("ralvoria_unreached_" + std::to_string(getpid()) + ".png");
+    GameProcess::Options how;
+    how.watchEvery = std::chrono::milliseconds(200);
+    int watched = 0;
+    how.watch = [&watched](pid_t game) {
+        if (++watched == 10) {
+            kill(game, SIGTERM);
+        }
+    };
+    GameProcess run = GameProcess::run(
+        {"--headless", "--window", "480x320", "--screenshot", "100000:" + picture.string()}, how);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("before frame 100000 of the screenshot " + picture.string()), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
 TEST(AppRun, MalformedOptionIsNamedAndExitsWithTwo) {
     struct Case {
         std::vector<std::string> arguments;
@@ -57,6 +85,8 @@ TEST(AppRun, MalformedOptionIsNamedAndExitsWithTwo) {
         {{"--touches", "/nonexistent/ralvoria/touches.txt", "--headless", "--frames", "1"}, "touches"},
         {{"--touches", "/dev/zero", "--headless", "--frames", "1"}, "'/dev/zero' is not a regular file"},
         {{"--offline-scores", "/", "--headless", "--frames", "1"}, "'/' is not a regular file"},
+        {{"--headless", "--frames", "10", "--screenshot", "11:/tmp/ralvoria_never.png"},
+         "of a run of --frames 10"},
     };
     for (const auto& c : cases) {
         GameProcess run = GameProcess::run(c.arguments);

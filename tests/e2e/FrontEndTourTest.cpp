@@ -160,10 +160,10 @@ TEST_P(FrontEndTourTest, MenuScreensAndATripToTheBackground) {
     EXPECT_LT(ranking.share(layout.row(4), isNearWhite), 0.01);
 
     EXPECT_GT(shots.at("paused").share(whole, isNearBlack), 0.99);
-    // The message box stands on the black clear colour alone, centred on the 960 x 640 device record.
+    // The message box stands on the black clear colour alone, centred on the window.
     const Screenshot& popup = shots.at("popup");
     EXPECT_GT(popup.share(whole, isNearBlack), 0.6);
-    EXPECT_LT(popup.share({300, 270, 360, 100}, isNearBlack), 0.2);
+    EXPECT_LT(popup.share({layout.width / 2 - 180, layout.height / 2 - 50, 360, 100}, isNearBlack), 0.2);
 
     const Area creditLines{0, layout.height / 3, layout.width, layout.height / 6};
     EXPECT_GT(shots.at("credits").share(creditLines, isRoleOrange), 0.01);

@@ -17,6 +17,7 @@ target_compile_definitions(e2e_support
 ralvoria_test(frontend_e2e_tests
     SOURCES tests/e2e/FrontEndRunTest.cpp
             tests/e2e/FrontEndTourTest.cpp
+            tests/e2e/MessagePopupRunTest.cpp
     LIBS e2e_support)
 # The real game run headless from the menu into the level: walking, the stick's pick-up and its button.
 ralvoria_test(level_e2e_tests

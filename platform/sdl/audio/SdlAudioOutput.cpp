@@ -158,6 +158,23 @@ std::unique_ptr<AudioClip> SdlAudioOutput::clipFromFile(const std::string& path,
     return clip;
 }
 
+AudioOutput::FileClip SdlAudioOutput::loadFile(const std::string& path,
+                                               const std::optional<AudioLoadSettings>& settings) {
+    if (!open_) {
+        return {nullptr, "the sound output is not open"};
+    }
+    // SDL keeps its last error per thread, so a load on the library's loading thread reads its own.
+    SDL_ClearError();
+    std::unique_ptr<AudioClip> clip = clipFromFile(path, settings);
+    std::string error = clip ? std::string() : std::string(SDL_GetError());
+    // SDL frees that storage only for the threads it made itself: on any other thread it is let go
+    // here. The output's own thread keeps its storage, which also holds what SDL needs for drawing.
+    if (SDL_ThreadID() != ownerThread_) {
+        SDL_TLSCleanup();
+    }
+    return {std::move(clip), std::move(error)};
+}
+
 // The source is closed here rather than by the mixer, which does not close it for every format it
 // fails to recognise.
 std::unique_ptr<AudioClip> SdlAudioOutput::clipFromSource(SDL_RWops* source) {

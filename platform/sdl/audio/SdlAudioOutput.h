@@ -36,6 +36,8 @@ class SdlAudioOutput : public AudioOutput {
     // Reads the whole file before it plays, so the load settings are not needed.
     std::unique_ptr<AudioClip> clipFromFile(const std::string& path,
                                             const std::optional<AudioLoadSettings>& settings) override;
+    // The reason is SDL's: the file that would not open, or the format the mixer could not read.
+    FileClip loadFile(const std::string& path, const std::optional<AudioLoadSettings>& settings) override;
     void stopAll() override;
 
     bool isOpen() const { return open_; }
@@ -63,6 +65,7 @@ class SdlAudioOutput : public AudioOutput {
     void fillView(SdlPlayback& playback, double startMs) const;
 
     MainThreadQueue& mainThread_;
+    SDL_threadID ownerThread_ = SDL_ThreadID();
     bool open_ = false;
     int frequency_ = 0;
     int outputChannels_ = 0;

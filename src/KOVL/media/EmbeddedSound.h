@@ -11,6 +11,12 @@ namespace kovl {
 struct EmbeddedSound {
     std::string name;
     std::span<const std::uint8_t> bytes;
+
+    // Whether both stand for the same embedded asset: its bytes are its identity, whatever copy of
+    // the description holds them and whatever it is named.
+    bool is(const EmbeddedSound& other) const {
+        return bytes.data() == other.bytes.data() && bytes.size() == other.bytes.size();
+    }
 };
 
 }  // namespace kovl

@@ -15,7 +15,7 @@ namespace kovl {
 
 class LoadingChannel;
 
-// One file being loaded by the FileSoundLoader. `finished` and `result` are shared with the loading
+// One file being loaded by the FileSoundLoader. `finished`, `result` and `error` are shared with the loading
 // thread under the loader's lock; the path and settings are fixed before the load is queued; the
 // rest belongs to the main thread.
 struct FileLoad {
@@ -24,6 +24,7 @@ struct FileLoad {
     std::optional<platform::AudioLoadSettings> settings;
     bool finished = false;
     std::unique_ptr<platform::AudioClip> result;
+    std::string error;  // the platform's reason when there is no result
 
     // Set on the main thread once the load has been delivered; `clip` is null when it failed.
     bool arrived = false;

@@ -49,9 +49,10 @@ void FileSoundLoader::work() {
             load = std::move(queue_.front());
             queue_.pop_front();
         }
-        auto clip = output_.clipFromFile(load->path, load->settings);
+        platform::AudioOutput::FileClip loaded = output_.loadFile(load->path, load->settings);
         std::lock_guard lock(mutex_);
-        load->result = std::move(clip);
+        load->result = std::move(loaded.clip);
+        load->error = std::move(loaded.error);
         load->finished = true;
     }
 }
@@ -78,7 +79,7 @@ void FileSoundLoader::deliverFinished() {
     for (std::size_t i = 0; i < arrived.size(); ++i) {
         try {
             if (!arrived[i]->clip) {
-                report_(arrived[i]->soundName, arrived[i]->path);
+                report_(arrived[i]->soundName, arrived[i]->error);
             }
         } catch (...) {
             for (std::size_t rest = i; rest < arrived.size(); ++rest) {

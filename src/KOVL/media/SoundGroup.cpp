@@ -49,7 +49,7 @@ SoundObject& SoundGroup::getSound(double r) const {
 
 bool SoundGroup::hasClass(const EmbeddedSound& classref) const {
     return std::any_of(sounds_.begin(), sounds_.end(), [&](const auto& sound) {
-        return sound->classref() && sound->classref()->name == classref.name;
+        return sound->classref() && sound->classref()->is(classref);
     });
 }
 

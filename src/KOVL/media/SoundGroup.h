@@ -31,6 +31,7 @@ class SoundGroup {
 
     // The variant at floor(r * count), r in [0, 1). A registered group has at least one.
     SoundObject& getSound(double r) const;
+    // Whether a variant plays that embedded asset: the same one, not one that only shares its name.
     bool hasClass(const EmbeddedSound& classref) const;
     bool hasUrl(const std::string& url) const;
     std::size_t soundCount() const { return sounds_.size(); }

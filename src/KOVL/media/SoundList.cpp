@@ -29,9 +29,7 @@ std::vector<SoundList::Entry> SoundList::entriesNamed(const std::string& xml, co
             continue;
         }
         Entry entry;
-        if (const pugi::xml_node pathNode = node.child("PATH")) {
-            entry.path = pathNode.text().get();
-        }
+        entry.path = node.child("PATH").text().get();
         if (const pugi::xml_attribute volume = node.attribute("volume")) {
             entry.volume = parseVolume(volume.value());
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@ namespace kovl {
 class SoundList {
   public:
     struct Entry {
-        // Missing when the entry has no PATH element.
-        std::optional<std::string> path;
+        // The text of the PATH element; empty when the entry has none.
+        std::string path;
         double volume = 1.0;
         bool loop = false;
         bool overlap = true;

@@ -183,9 +183,15 @@ std::vector<std::shared_ptr<platform::AudioChannel>> SoundManager::getChannels(c
     return instance().getChannels(name);
 }
 
-void SoundManager::addEventListener(const std::string& type,
-                                    std::function<void(const SoundManagerEvent&)> listener, int priority) {
-    instance().addEventListener(type, std::move(listener), priority);
+void SoundManager::addEventListener(const std::string& type, std::shared_ptr<const EventListener> listener,
+                                    bool capture, int priority, bool weak) {
+    instance().addEventListener(type, std::move(listener), capture, priority, weak);
+}
+
+void SoundManager::addEventListener(const std::string& type, EventListener listener, bool capture,
+                                    int priority, bool weak) {
+    addEventListener(type, std::make_shared<const EventListener>(std::move(listener)), capture, priority,
+                     weak);
 }
 
 VolumeTween& SoundManager::volumeTween() {

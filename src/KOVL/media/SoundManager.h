@@ -89,8 +89,14 @@ class SoundManager {
     static std::shared_ptr<SoundGroup> getSoundGroup(const std::string& name);
     static std::shared_ptr<platform::AudioChannel> getChannel(const std::string& name);
     static std::vector<std::shared_ptr<platform::AudioChannel>> getChannels(const std::string& name);
-    static void addEventListener(const std::string& type,
-                                 std::function<void(const SoundManagerEvent&)> listener, int priority = 0);
+    // Listeners of the manager's events (see SoundManagerListeners for how they hear them). The
+    // manager keeps a listener alive unless it is registered weakly; a plain function has no other
+    // owner, so registered weakly it is let go at once.
+    using EventListener = std::function<void(const SoundManagerEvent&)>;
+    static void addEventListener(const std::string& type, std::shared_ptr<const EventListener> listener,
+                                 bool capture = false, int priority = 0, bool weak = false);
+    static void addEventListener(const std::string& type, EventListener listener, bool capture = false,
+                                 int priority = 0, bool weak = false);
 
     static VolumeTween& volumeTween();
     static const EmbeddedSound* findEmbeddedSound(const std::string& name);

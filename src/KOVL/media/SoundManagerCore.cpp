@@ -222,7 +222,7 @@ std::shared_ptr<platform::AudioChannel> SoundManagerCore::playUnregistered(const
     event.soundname = name;
     event.position = wholeUnsigned(position);
     event.volume = (!volume || *volume == 0.0) ? 1 : wholeUnsigned(*volume);
-    dispatch(event);
+    listeners_.dispatch(event);
     if (!SoundManager::SOUNDXML) {
         throwError("Could not find " + name + ". Playing aborted.", name);
         return nullptr;
@@ -250,13 +250,11 @@ std::shared_ptr<platform::AudioChannel> SoundManagerCore::playFromList(const std
 
 void SoundManagerCore::registerEntriesOf(const std::string& name) {
     for (const SoundList::Entry& entry : SoundList::entriesNamed(*SoundManager::SOUNDXML, name)) {
-        const EmbeddedSound* embedded = entry.path ? SoundManager::findEmbeddedSound(*entry.path) : nullptr;
-        if (embedded != nullptr) {
+        if (const EmbeddedSound* embedded = SoundManager::findEmbeddedSound(entry.path)) {
             addClass(name, embedded, entry.volume, entry.loop, entry.overlap, entry.overwrite);
         } else {
-            const auto url = entry.path ? std::optional(SoundManager::BASEPATH + *entry.path) : std::nullopt;
-            addSound(name, url, entry.volume, entry.loop, entry.overlap, entry.overwrite, entry.autoloading,
-                     SoundManager::SOUNDCONTEXT);
+            addSound(name, SoundManager::BASEPATH + entry.path, entry.volume, entry.loop, entry.overlap,
+                     entry.overwrite, entry.autoloading, SoundManager::SOUNDCONTEXT);
         }
     }
 }
@@ -567,22 +565,9 @@ std::vector<std::shared_ptr<platform::AudioChannel>> SoundManagerCore::getChanne
     return found;
 }
 
-void SoundManagerCore::addEventListener(const std::string& type, Listener listener, int priority) {
-    // Higher priorities first; equal priorities in the order they were added.
-    auto place =
-        std::upper_bound(listeners_.begin(), listeners_.end(), priority,
-                         [](int wanted, const RegisteredListener& other) { return wanted > other.priority; });
-    listeners_.insert(place, {type, priority, std::move(listener)});
-}
-
-void SoundManagerCore::dispatch(const SoundManagerEvent& event) {
-    // A listener may add listeners, so each one runs from a copy.
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        if (listeners_[i].type == event.type) {
-            Listener call = listeners_[i].call;
-            call(event);
-        }
-    }
+void SoundManagerCore::addEventListener(const std::string& type, std::shared_ptr<const Listener> listener,
+                                        bool capture, int priority, bool weak) {
+    listeners_.add(type, std::move(listener), capture, priority, weak);
 }
 
 void SoundManagerCore::throwError(const std::string& message, const std::string& soundname) {
@@ -592,7 +577,7 @@ void SoundManagerCore::throwError(const std::string& message, const std::string&
     SoundManagerEvent event;
     event.error = message;
     event.soundname = soundname;
-    dispatch(event);
+    listeners_.dispatch(event);
 }
 
 }  // namespace kovl

@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioLoadSettings.h"
 #include "src/KOVL/events/SoundManagerEvent.h"
+#include "src/KOVL/events/SoundManagerListeners.h"
 #include "src/KOVL/media/SoundChannelObject.h"
 #include "src/KOVL/media/VolumeTween.h"
 
@@ -31,7 +32,7 @@ struct EmbeddedSound;
 // playbacks it tracks and its listeners. Only SoundManager makes it.
 class SoundManagerCore {
   public:
-    using Listener = std::function<void(const SoundManagerEvent&)>;
+    using Listener = SoundManagerListeners::Listener;
 
     // Only SoundManager can make the key, so the one manager is never made directly.
     class Key {
@@ -79,7 +80,8 @@ class SoundManagerCore {
     std::shared_ptr<SoundGroup> getSoundGroup(const std::string& name) const;
     std::shared_ptr<platform::AudioChannel> getChannel(const std::string& name) const;
     std::vector<std::shared_ptr<platform::AudioChannel>> getChannels(const std::string& name) const;
-    void addEventListener(const std::string& type, Listener listener, int priority);
+    void addEventListener(const std::string& type, std::shared_ptr<const Listener> listener, bool capture,
+                          int priority, bool weak);
 
     // Raised as a SoundManagerError while DEBUGMODE is set, else sent to the listeners.
     void throwError(const std::string& message, const std::string& soundname);
@@ -90,11 +92,6 @@ class SoundManagerCore {
         std::uint64_t serial;
         std::shared_ptr<platform::AudioChannel> channel;
         SoundChannelObject record;
-    };
-    struct RegisteredListener {
-        std::string type;
-        int priority;
-        Listener call;
     };
 
     SoundGroup* find(const std::string& name) const;
@@ -113,7 +110,6 @@ class SoundManagerCore {
     std::shared_ptr<platform::AudioChannel> playFromList(const std::string& name, double position,
                                                          std::optional<double> volume);
     void registerEntriesOf(const std::string& name);
-    void dispatch(const SoundManagerEvent& event);
 
     void pauseTracked(Tracked& tracked);
     // Drops a record and starts its variant again from where it was paused; false when no channel.
@@ -136,7 +132,7 @@ class SoundManagerCore {
     std::unordered_map<std::string, std::shared_ptr<SoundGroup>> soundgroups_;
     std::vector<Tracked> channels_;
     std::uint64_t nextSerial_ = 1;
-    std::vector<RegisteredListener> listeners_;
+    SoundManagerListeners listeners_;
     VolumeTween tween_;
 };
 

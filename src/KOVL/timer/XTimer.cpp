@@ -4,26 +4,19 @@
 
 namespace kovl {
 
+std::vector<XTimer*> XTimer::registry_;
+const std::vector<XTimer*>& XTimer::TIMERS = XTimer::registry_;
+
 XTimer::XTimer(platform::ClockTimerScheduler& scheduler, std::int64_t delayMs, std::uint32_t repeatCount,
                bool persistent)
     : ClockTimer(scheduler, delayMs, repeatCount), persistent_(persistent) {
     if (!persistent_) {
-        registry().push_back(this);
+        registry_.push_back(this);
     }
 }
 
-// A timer leaves the registry with its life, so the registry never holds a timer that is gone.
 XTimer::~XTimer() {
-    std::erase(registry(), this);
-}
-
-std::vector<XTimer*>& XTimer::registry() {
-    static std::vector<XTimer*> timers;
-    return timers;
-}
-
-const std::vector<XTimer*>& XTimer::TIMERS() {
-    return registry();
+    std::erase(registry_, this);
 }
 
 XTimer::ListenerId XTimer::addTickListener(TickListener listener) {
@@ -71,14 +64,14 @@ void XTimer::removeListeners() {
 }
 
 void XTimer::clearAll() {
-    for (XTimer* timer : registry()) {
+    for (XTimer* timer : registry_) {
         timer->removeListeners();
         timer->stop();
     }
 }
 
 void XTimer::stopAll() {
-    for (XTimer* timer : registry()) {
+    for (XTimer* timer : registry_) {
         timer->stop();
     }
 }

@@ -30,8 +30,9 @@ class XTimer : public platform::ClockTimer {
     bool persistent() const { return persistent_; }
     std::size_t listenerCount() const { return records_.size(); }
 
-    // The timers made without persistent that are still alive, in the order they were made.
-    static const std::vector<XTimer*>& TIMERS();
+    // The timers made without persistent, in the order they were made. No operation takes a timer
+    // out; only the end of its life does, so the registry never holds a timer that is gone.
+    static const std::vector<XTimer*>& TIMERS;
     // Removes the listeners of every timer in TIMERS and stops it.
     static void clearAll();
     // Stops every timer in TIMERS.
@@ -42,7 +43,7 @@ class XTimer : public platform::ClockTimer {
         const void* listener;
         ListenerId id;
     };
-    static std::vector<XTimer*>& registry();
+    static std::vector<XTimer*> registry_;
 
     bool persistent_;
     std::vector<Record> records_;

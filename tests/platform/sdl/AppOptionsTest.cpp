@@ -46,9 +46,44 @@ TEST(AppOptionsTest, ReadsEveryOption) {
 }
 
 TEST(AppOptionsTest, FramesMayBeZeroAndScreenshotPathsKeepColons) {
-    AppOptions options = AppOptions::parse(Arguments{"--frames", "0", "--screenshot", "1:C:/x.png"});
-    EXPECT_EQ(options.frames, 0);
+    EXPECT_EQ(AppOptions::parse(Arguments{"--frames", "0"}).frames, 0);
+    AppOptions options = AppOptions::parse(Arguments{"--frames", "1", "--screenshot", "1:C:/x.png"});
     EXPECT_EQ(options.screenshots.at(0).path, "C:/x.png");
+}
+
+// A screenshot may ask for the last frame of the run, or any frame of a run without an end.
+TEST(AppOptionsTest, ScreenshotsLieWithinTheFrames) {
+    for (const Arguments& arguments :
+         {Arguments{"--frames", "30", "--screenshot", "30:a.png", "--screenshot", "1:b.png"},
+          Arguments{"--screenshot", "90000:a.png"}}) {
+        EXPECT_NO_THROW(AppOptions::parse(arguments)) << arguments.at(1);
+    }
+}
+
+TEST(AppOptionsTest, HelpStopsTheReadingWhereverItStands) {
+    for (const Arguments& arguments :
+         {Arguments{"--help"}, Arguments{"-h"}, Arguments{"--headless", "-h", "--bogus"},
+          Arguments{"--frames", "1", "--help", "--screenshot", "9:a.png"}}) {
+        EXPECT_TRUE(AppOptions::parse(arguments).helpAsked) << arguments.back();
+    }
+    EXPECT_FALSE(AppOptions::parse(Arguments{"--headless"}).helpAsked);
+    EXPECT_NE(std::string(AppOptions::usage()).find("--help"), std::string::npos);
+}
+
+// What a message echoes of an argument shows its control bytes escaped.
+TEST(AppOptionsTest, MessagesShowControlBytesEscaped) {
+    for (const Arguments& arguments :
+         {Arguments{"--bogus\x1b]0;owned\x07"}, Arguments{"--window", "1x\x1b[2J"},
+          Arguments{"--frames", "1", "--screenshot", "2:\x1b[2J.png"}}) {
+        try {
+            AppOptions::parse(arguments);
+            FAIL() << "accepted " << arguments.back();
+        } catch (const OptionError& error) {
+            std::string message = error.what();
+            EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+            EXPECT_NE(message.find("\\x1b"), std::string::npos) << message;
+        }
+    }
 }
 
 struct Malformed {
@@ -82,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{{"--screenshot", "x:shot.png"}, "x:shot.png"}, Malformed{{"--screenshot", "5:"}, "5:"},
         Malformed{{"--headless", "--frames"}, "--frames"},
         Malformed{{"--offline-scores", ""}, "--offline-scores"},
-        Malformed{{"--offline-scores"}, "--offline-scores"}));
+        Malformed{{"--offline-scores"}, "--offline-scores"},
+        Malformed{{"--frames", "3", "--screenshot", "4:late.png"}, "4:late.png"},
+        Malformed{{"--screenshot", "1:a.png", "--screenshot", "61:late.png", "--frames", "60"},
+                  "--frames 60"},
+        Malformed{{"--frames", "0", "--screenshot", "1:a.png"}, "1:a.png"}));
 
 }  // namespace
 }  // namespace platform

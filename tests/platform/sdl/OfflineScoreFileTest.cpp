@@ -31,6 +31,26 @@ TEST(OfflineScoreFileTest, ReadsPlayersAndValuesInFileOrderSkippingBlanksAndComm
     EXPECT_EQ(entries[3].value, 2147483647);
 }
 
+TEST(OfflineScoreFileTest, AByteOrderMarkBeforeTheFirstLineIsNotPartOfThePlayer) {
+    auto entries = parse(
+        "\xEF\xBB\xBF"
+        "ana 10\n");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].playerName, "ana");
+}
+
+// A bad value reaches the message escaped, within the echoed line and within the reason.
+TEST(OfflineScoreFileTest, AMalformedValueIsShownWithItsControlBytesEscaped) {
+    try {
+        parse("ana \x1b[31m\n");
+        FAIL() << "accepted a value that is no number";
+    } catch (const OptionError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "malformed scores line board.txt:1 'ana \\x1b[31m': the value '\\x1b[31m' is not a whole number");
+    }
+}
+
 TEST(OfflineScoreFileTest, AnEmptyFileIsAnEmptyBoard) {
     EXPECT_TRUE(parse("").empty());
     EXPECT_TRUE(parse("# nothing yet\n\n").empty());

@@ -76,6 +76,56 @@ TEST(ScriptLinesTest, MalformedLineEchoesOnlyItsFirstEightyCharacters) {
     EXPECT_EQ(message.find('8'), std::string::npos) << message;
 }
 
+// Only at the very start of the input: anywhere else the mark belongs to its line.
+TEST(ScriptLinesTest, AByteOrderMarkStartingTheInputIsSkipped) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> firstWords;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF"
+         "1 down 0 0\n",
+         {"1"}},
+        {"\xEF\xBB\xBF# a comment\n2 up 0 0\n", {"2"}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\n3 up 0 0", {"3"}},
+        {"1 a\n\xEF\xBB\xBF"
+         "2 b\n",
+         {"1",
+          "\xEF\xBB\xBF"
+          "2"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "4 up",
+         {"\xEF\xBB\xBF"
+          "4"}},
+    };
+    for (const Case& c : cases) {
+        std::istringstream lines(c.text);
+        std::vector<std::string> taken;
+        EXPECT_EQ(readAll(lines, &taken), "");
+        EXPECT_EQ(taken, c.firstWords) << c.text;
+    }
+}
+
+// The line, the reader's reason and the file's name reach the terminal with their control bytes
+// escaped, so a crafted file cannot drive it.
+TEST(ScriptLinesTest, AMalformedLineIsEchoedWithItsControlBytesEscaped) {
+    std::istringstream lines(
+        "1 \x1b[2J\x1b]0;owned\x07 \xc2\x9b"
+        "31m\n");
+    std::string message;
+    try {
+        ScriptLines::read(lines, "touches", "run\x1b.txt", [](const std::vector<std::string>& words) {
+            return "the phase '" + words[1] + "' is unknown";
+        });
+    } catch (const OptionError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message,
+              "malformed touches line run\\x1b.txt:1 '1 \\x1b[2J\\x1b]0;owned\\x07 \\xc2\\x9b31m': the phase "
+              "'\\x1b[2J\\x1b]0;owned\\x07' is unknown");
+}
+
 TEST(ScriptLinesTest, InputThatNeverEndsALineIsRefusedAfterReadingLittleOfIt) {
     EndlessLine endless;
     std::istream lines(&endless);

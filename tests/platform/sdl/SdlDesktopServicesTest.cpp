@@ -22,9 +22,19 @@ TEST(SdlDeviceQueryTest, PlatformVersionFromSdlsPlatformName) {
     }
 }
 
-TEST(SdlDeviceQueryTest, SystemNameKeepsTheReleaseUpToItsFirstDash) {
-    EXPECT_EQ(SdlDeviceQuery::systemNameFrom("Linux", "6.1.0-18-amd64", "x86_64"), "Linux 6.1.0 x86_64");
-    EXPECT_EQ(SdlDeviceQuery::systemNameFrom("Darwin", "23.1.0", "arm64"), "Darwin 23.1.0 arm64");
+// The last word reads as a model word and a comma, as a phone's does, and is never a phone's.
+TEST(SdlDeviceQueryTest, SystemNameKeepsTheReleaseUpToItsFirstDashAndEndsInTheMachinesModelWord) {
+    struct Case {
+        const char* kernel;
+        const char* release;
+        const char* machine;
+        const char* name;
+    };
+    for (Case c : {Case{"Linux", "6.1.0-18-amd64", "x86_64", "Linux 6.1.0 x86_64,desktop"},
+                   Case{"Darwin", "23.1.0", "arm64", "Darwin 23.1.0 arm64,desktop"},
+                   Case{"Linux", "", "unknown", "Linux unknown,desktop"}}) {
+        EXPECT_EQ(SdlDeviceQuery::systemNameFrom(c.kernel, c.release, c.machine), c.name) << c.name;
+    }
 }
 
 TEST(SdlDeviceQueryTest, ThisMachineReportsItsKernelAndTheLinuxCode) {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/Clock.h"
-#include "platform/scene/Engine.h"
-#include "platform/backend/GameBackend.h"
 #include "platform/app/Lifecycle.h"
-#include "platform/scene/Pointer.h"
-#include "platform/video/Renderer.h"
-#include "platform/scene/Screen.h"
 #include "platform/app/Services.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Pointer.h"
+#include "platform/scene/Screen.h"
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SdlRunner.h"
+#include "platform/time/Clock.h"
+#include "platform/video/Renderer.h"
 
 namespace platform {
 namespace {
@@ -266,7 +266,9 @@ TEST_F(SdlRunnerTest, MalformedOptionsOrTouchesExitWithTwoBeforeAnythingStarts) 
           std::vector<std::string>{"--headless", "--touches", testing::TempDir() + "no_such_touches.txt"},
           std::vector<std::string>{"--headless", "--offline-scores", badScores},
           std::vector<std::string>{"--headless", "--offline-scores",
-                                   testing::TempDir() + "no_such_board.txt"}}) {
+                                   testing::TempDir() + "no_such_board.txt"},
+          std::vector<std::string>{"--headless", "--frames", "3", "--screenshot",
+                                   "4:" + tempFile("late.png")}}) {
         EXPECT_EQ(run(arguments), 2) << arguments.back();
     }
     EXPECT_EQ(applicationsMade_, 0);
@@ -276,6 +278,39 @@ TEST_F(SdlRunnerTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(
         run({"--headless", "--fixed-step", "--frames", "2", "--screenshot", "1:/nonexistent/dir/a.png"}), 1);
     EXPECT_EQ(journal_.elapsed.size(), 2u);
+}
+
+// The window closed (or a signal, which SDL turns into the same quit) before a screenshot's frame:
+// the run fails and names the screenshot it did not take.
+TEST_F(SdlRunnerTest, AScreenshotStillMissingWhenTheRunEndsFailsTheRunAndIsNamed) {
+    journal_.onFrame = [](int frame) {
+        if (frame == 2) {
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+    };
+    std::string taken = tempFile("taken.png");
+    std::string missing = tempFile("missing.png");
+    testing::internal::CaptureStderr();
+    int exitCode = run({"--headless", "--fixed-step", "--window", "64x48", "--screenshot", "1:" + taken,
+                        "--screenshot", "5:" + missing});
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(journal_.elapsed.size(), 2u);
+    EXPECT_EQ(said,
+              "ralvoria: the run ended after frame 2, before frame 5 of the screenshot " + missing + "\n");
+    EXPECT_TRUE(std::ifstream(taken).good());
+}
+
+TEST_F(SdlRunnerTest, HelpPrintsTheUsageAndExitsWithZeroBeforeAnythingStarts) {
+    for (const char* help : {"--help", "-h"}) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(run({"--headless", help}), 0) << help;
+        std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find("--screenshot FRAME:FILE"), std::string::npos) << printed;
+    }
+    EXPECT_EQ(applicationsMade_, 0);
 }
 
 TEST(SdlRunnerFactoryTest, NoApplicationFailsTheRun) {

@@ -92,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchScriptMalformedTest,
                                          "1 deactivate 10 10", "1 activate 1", "0 deactivate", "x activate",
                                          "1 Activate", "1 pause"));
 
+TEST(TouchScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    TouchScript script = parse(
+        "\xEF\xBB\xBF"
+        "3 down 10 20\n");
+    ASSERT_EQ(script.entries().size(), 1u);
+    EXPECT_EQ(script.entries()[0].frame, 3);
+}
+
 TEST(TouchScriptTest, MissingFileIsAnOptionError) {
     EXPECT_THROW(TouchScript::load("/nonexistent/touches.txt"), OptionError);
 }

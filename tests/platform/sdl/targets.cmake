@@ -1,13 +1,16 @@
 ralvoria_test(sdl_tests
     SOURCES tests/platform/sdl/AppOptionsTest.cpp
             tests/platform/sdl/FlatPngReaderTest.cpp
+            tests/platform/sdl/FrameTimingTest.cpp
             tests/platform/sdl/OfflineScoreFileTest.cpp
+            tests/platform/sdl/ScreenshotFileTest.cpp
             tests/platform/sdl/ScriptLinesTest.cpp
             tests/platform/sdl/SdlDesktopServicesTest.cpp
             tests/platform/sdl/SdlEventPumpTest.cpp
             tests/platform/sdl/SdlFontRasterizerTest.cpp
             tests/platform/sdl/SdlRendererTest.cpp
             tests/platform/sdl/SdlTextFieldHostTest.cpp
+            tests/platform/sdl/TerminalTextTest.cpp
             tests/platform/sdl/TouchScriptTest.cpp
     LIBS platform_sdl_base platform_testing)
 target_compile_definitions(sdl_tests PRIVATE
