@@ -247,17 +247,17 @@ TEST_P(SdlRendererLargePictureTest, AnOpaquePictureDrawsTheSamePixelsAsABlendedO
     EXPECT_EQ(shotBytes(*opaque), shotBytes(*blended));
 }
 
-// The colours of two shots of RGBA pixels, each channel within one unit; on a difference, where the
-// first one is and how large the largest.
+// The colours of two shots of RGBA pixels, each channel within the tolerance; on a difference, where
+// the first one is and how large the largest.
 void expectSameColours(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected,
-                       int pitch) {
+                       int pitch, int tolerance = 1) {
     ASSERT_EQ(actual.size(), expected.size());
     std::size_t differing = 0;
     std::size_t first = actual.size();
     int largest = 0;
     for (std::size_t at = 0; at < actual.size(); ++at) {
         const int difference = std::abs(actual[at] - expected[at]);
-        if (at % 4 != 3 && difference > 1) {
+        if (at % 4 != 3 && difference > tolerance) {
             first = std::min(first, at);
             ++differing;
             largest = std::max(largest, difference);
@@ -273,13 +273,13 @@ void expectSameColours(const std::vector<std::uint8_t>& actual, const std::vecto
 // black at the least alpha (which darkens what lies under them by at most one unit).
 class SdlRendererCellPictureTest : public SdlRendererLargePictureTest {};
 
-TEST_P(SdlRendererCellPictureTest, AMostlySeeThroughPictureDrawsTheSameColoursAsAWholeOne) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPictureWidth) * kPictureHeight * 4, 0);
-    // Translucent and opaque patches in a few cells, some across cell borders.
-    for (int y = 0; y < kPictureHeight; ++y) {
-        for (int x = 0; x < kPictureWidth; ++x) {
+// Translucent and opaque patches in a few cells of a see-through picture, some across cell borders.
+std::vector<std::uint8_t> mostlySeeThroughPixels(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if ((x / 50 + y / 40) % 5 == 0 && (x + y) % 7 != 0 && x % 200 < 90) {
-                std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * kPictureWidth + x) * 4];
+                std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
                 pixel[0] = static_cast<std::uint8_t>(x);
                 pixel[1] = static_cast<std::uint8_t>(y);
                 pixel[2] = 120;
@@ -287,11 +287,22 @@ TEST_P(SdlRendererCellPictureTest, AMostlySeeThroughPictureDrawsTheSameColoursAs
             }
         }
     }
-    auto cells = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
-    auto decoded = renderer_->decodeTexture(encodedPng(rgba));
+    return rgba;
+}
+
+// The twin kept whole: every see-through pixel black at the least alpha, which darkens what lies
+// under it by at most one unit.
+void leaveNothingSeeThrough(std::vector<std::uint8_t>& rgba) {
     for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
         rgba[alpha] = std::max<std::uint8_t>(rgba[alpha], 1);
     }
+}
+
+TEST_P(SdlRendererCellPictureTest, AMostlySeeThroughPictureDrawsTheSameColoursAsAWholeOne) {
+    std::vector<std::uint8_t> rgba = mostlySeeThroughPixels(kPictureWidth, kPictureHeight);
+    auto cells = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    auto decoded = renderer_->decodeTexture(encodedPng(rgba));
+    leaveNothingSeeThrough(rgba);
     auto whole = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
     ASSERT_TRUE(cells && decoded && whole);
     const auto wholeShot = shotBytes(*whole);
@@ -300,6 +311,30 @@ TEST_P(SdlRendererCellPictureTest, AMostlySeeThroughPictureDrawsTheSameColoursAs
         EXPECT_EQ(picture->height(), kPictureHeight);
         expectSameColours(shotBytes(*picture), wholeShot, kOutputWidth * 4);
     }
+}
+
+// Mirrored, zoomed and placed inside the output, each cell lands mirrored where the mirror puts its
+// part of the picture. SDL's software renderer mirrors a copy through scratch surfaces of its own and
+// blends what it made unscaled, which rounds a blended pixel by up to two units apart from a copy
+// mirrored whole.
+TEST_F(SdlRendererTest, AMirroredPictureKeptAsCellsDrawsTheSameColoursAsAWholeOne) {
+    constexpr int kSide = 300;
+    renderer_ = SdlRenderer::offscreen(640, 640);
+    std::vector<std::uint8_t> rgba = mostlySeeThroughPixels(kSide, kSide);
+    auto cells = renderer_->createTexture(rgba, kSide, kSide);
+    leaveNothingSeeThrough(rgba);
+    auto whole = renderer_->createTexture(rgba, kSide, kSide);
+    ASSERT_TRUE(cells && whole);
+    DrawStyle mirrored{.flipX = true, .flipY = true};
+    auto drawn = [&](const Texture& picture) {
+        renderer_->clear(Color{0, 0, 255});
+        renderer_->drawTexture(picture, Rect{0, 0, kSide, kSide}, Rect{20, 20, 2 * kSide, 2 * kSide},
+                               mirrored);
+        auto surface = shot();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + surface->pitch * surface->h);
+    };
+    expectSameColours(drawn(*cells), drawn(*whole), 640 * 4, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
