@@ -5,3 +5,6 @@ ralvoria_bench(render_bench
 ralvoria_bench(level_render_bench
     SOURCES bench/render/LevelSoftwareFrameBench.cpp
     LIBS ralvoria_core ralvoria_screens platform_sdl)
+# Compares two screenshots pixel by pixel, for bench/render/screenshots_against.sh.
+add_executable(screenshot_diff bench/render/ScreenshotDiff.cpp)
+target_link_libraries(screenshot_diff PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE ralvoria_options)

@@ -7,11 +7,11 @@
 
 #include "platform/sdl/FlatPngReader.h"
 #include "platform/sdl/SdlDeleter.h"
+#include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/SurfaceAlpha.h"
 #include "platform/video/Renderer.h"
 
 namespace platform {
-
-class SdlTexture;
 
 // The Renderer over SDL's 2D renderer: the window's (accelerated, else software) or, for headless
 // runs, a software renderer drawing on an offscreen surface. Textures scale nearest-neighbour; the
@@ -61,10 +61,27 @@ class SdlRenderer : public Renderer {
     // The tile of a picture of one colour: a flat PNG known from its rows, without decoding it whole,
     // or a flat surface.
     std::unique_ptr<Texture> flatTexture(const FlatPicture& flat);
-    void drawTiles(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to);
+    // A large picture that is mostly see-through, kept as its cells that show something; null when
+    // the cells left would hold more than half of it.
+    std::unique_ptr<Texture> cellTexture(const SDL_Surface& surface, const SurfaceAlpha& alpha);
+    static SDL_Rect cellArea(const SDL_Surface& surface, int column, int row);
+    // Sets the texture's colour and alpha modulation and its blending for the style.
+    static void applyStyle(const SdlTexture& texture, const DrawStyle& style);
+    void copy(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to, const DrawStyle& style);
+    // Fills the covered output pixels with a flat picture's colour.
+    void drawFlat(const SdlTexture& texture, const SDL_Rect& from, const SDL_Rect& covered,
+                  const DrawStyle& style);
+    void drawCells(const SdlTexture& texture, const SDL_Rect& from, const SDL_Rect& to,
+                   const DrawStyle& style);
+    void drawCellsThroughScratch(const SdlTexture& texture, const SDL_Rect& from, const SDL_Rect& to,
+                                 const DrawStyle& style);
+    void drawTurnedCells(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to,
+                         const DrawStyle& style, SDL_RendererFlip flip);
 
     // The side of the tile a flat picture keeps.
     static constexpr int kFlatTile = 256;
+    // The side of the cells a mostly see-through picture is cut into.
+    static constexpr int kCell = 64;
 
     SdlPtr<SDL_Surface> surface_;  // the offscreen target; null for the window
     SdlPtr<SDL_Renderer> renderer_;
@@ -72,6 +89,8 @@ class SdlRenderer : public Renderer {
     int width_;
     int height_;
     std::string lastError_;
+    // Where a picture kept in cells is put together when it is scaled by an uneven factor.
+    std::unique_ptr<SdlTexture> scratch_;
 };
 
 }  // namespace platform

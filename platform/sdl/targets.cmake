@@ -21,6 +21,7 @@ add_library(platform_sdl_base STATIC
     platform/sdl/ScriptLines.cpp
     platform/sdl/SdlTexture.cpp
     platform/sdl/TerminalText.cpp
+    platform/sdl/SurfaceAlpha.cpp
     platform/sdl/TouchScript.cpp
 )
 target_link_libraries(platform_sdl_base PUBLIC platform_app ralvoria_options

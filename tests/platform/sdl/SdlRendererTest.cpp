@@ -247,12 +247,117 @@ TEST_P(SdlRendererLargePictureTest, AnOpaquePictureDrawsTheSamePixelsAsABlendedO
     EXPECT_EQ(shotBytes(*opaque), shotBytes(*blended));
 }
 
+// The colours of two shots of RGBA pixels, each channel within the tolerance; on a difference, where
+// the first one is and how large the largest.
+void expectSameColours(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected,
+                       int pitch, int tolerance = 1) {
+    ASSERT_EQ(actual.size(), expected.size());
+    std::size_t differing = 0;
+    std::size_t first = actual.size();
+    int largest = 0;
+    for (std::size_t at = 0; at < actual.size(); ++at) {
+        const int difference = std::abs(actual[at] - expected[at]);
+        if (at % 4 != 3 && difference > tolerance) {
+            first = std::min(first, at);
+            ++differing;
+            largest = std::max(largest, difference);
+        }
+    }
+    const auto row = static_cast<std::size_t>(pitch);
+    EXPECT_EQ(differing, 0u) << "first at x " << first % row / 4 << ", y " << first / row
+                             << ", largest difference " << largest;
+}
+
+// A picture mostly see-through, made from pixels or decoded from a PNG, is kept as the cells that
+// show something: the same colours as its twin that is kept whole, whose see-through pixels are all
+// black at the least alpha (which darkens what lies under them by at most one unit).
+class SdlRendererCellPictureTest : public SdlRendererLargePictureTest {};
+
+// Translucent and opaque patches in a few cells of a see-through picture, some across cell borders.
+std::vector<std::uint8_t> mostlySeeThroughPixels(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((x / 50 + y / 40) % 5 == 0 && (x + y) % 7 != 0 && x % 200 < 90) {
+                std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                pixel[0] = static_cast<std::uint8_t>(x);
+                pixel[1] = static_cast<std::uint8_t>(y);
+                pixel[2] = 120;
+                pixel[3] = x % 3 == 0 ? 255 : static_cast<std::uint8_t>(40 + (x * y) % 200);
+            }
+        }
+    }
+    return rgba;
+}
+
+// The twin kept whole: every see-through pixel black at the least alpha, which darkens what lies
+// under it by at most one unit.
+void leaveNothingSeeThrough(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        rgba[alpha] = std::max<std::uint8_t>(rgba[alpha], 1);
+    }
+}
+
+TEST_P(SdlRendererCellPictureTest, AMostlySeeThroughPictureDrawsTheSameColoursAsAWholeOne) {
+    std::vector<std::uint8_t> rgba = mostlySeeThroughPixels(kPictureWidth, kPictureHeight);
+    auto cells = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    auto decoded = renderer_->decodeTexture(encodedPng(rgba));
+    leaveNothingSeeThrough(rgba);
+    auto whole = renderer_->createTexture(rgba, kPictureWidth, kPictureHeight);
+    ASSERT_TRUE(cells && decoded && whole);
+    const auto wholeShot = shotBytes(*whole);
+    for (const Texture* picture : {cells.get(), decoded.get()}) {
+        EXPECT_EQ(picture->width(), kPictureWidth);
+        EXPECT_EQ(picture->height(), kPictureHeight);
+        expectSameColours(shotBytes(*picture), wholeShot, kOutputWidth * 4);
+    }
+}
+
+// Mirrored, zoomed and placed inside the output, each cell lands mirrored where the mirror puts its
+// part of the picture. SDL's software renderer mirrors a copy through scratch surfaces of its own and
+// blends what it made unscaled, which rounds a blended pixel by up to two units apart from a copy
+// mirrored whole.
+TEST_F(SdlRendererTest, AMirroredPictureKeptAsCellsDrawsTheSameColoursAsAWholeOne) {
+    constexpr int kSide = 300;
+    renderer_ = SdlRenderer::offscreen(640, 640);
+    std::vector<std::uint8_t> rgba = mostlySeeThroughPixels(kSide, kSide);
+    auto cells = renderer_->createTexture(rgba, kSide, kSide);
+    leaveNothingSeeThrough(rgba);
+    auto whole = renderer_->createTexture(rgba, kSide, kSide);
+    ASSERT_TRUE(cells && whole);
+    DrawStyle mirrored{.flipX = true, .flipY = true};
+    auto drawn = [&](const Texture& picture) {
+        renderer_->clear(Color{0, 0, 255});
+        renderer_->drawTexture(picture, Rect{0, 0, kSide, kSide}, Rect{20, 20, 2 * kSide, 2 * kSide},
+                               mirrored);
+        auto surface = shot();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + surface->pitch * surface->h);
+    };
+    expectSameColours(drawn(*cells), drawn(*whole), 640 * 4, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Placements, SdlRendererLargePictureTest,
     testing::Values(PlacementCase{"CentredUnscaled", {0, 0, 600, 300}, {-2, -90, 600, 300}, 1.0f},
                     PlacementCase{"Zoomed", {0, 0, 600, 300}, {-300, -200, 1200, 600}, 1.0f},
                     PlacementCase{"PartFaded", {10, 10, 300, 200}, {7, -21, 300, 200}, 0.5f},
                     PlacementCase{"Inside", {0, 0, 280, 120}, {20, 20, 280, 120}, 1.0f}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// The same placements, and zoomed ones landing on fractional output pixels and running off an edge
+// by part of a source pixel, for the picture kept as cells.
+INSTANTIATE_TEST_SUITE_P(
+    Placements, SdlRendererCellPictureTest,
+    testing::Values(PlacementCase{"CentredUnscaled", {0, 0, 600, 300}, {-2, -90, 600, 300}, 1.0f},
+                    PlacementCase{"Zoomed", {0, 0, 600, 300}, {-300, -200, 1200, 600}, 1.0f},
+                    PlacementCase{"PartFaded", {10, 10, 300, 200}, {7, -21, 300, 200}, 0.5f},
+                    PlacementCase{"Inside", {0, 0, 280, 120}, {20, 20, 280, 120}, 1.0f},
+                    PlacementCase{
+                        "ZoomedOffAFractionalPixel", {0, 0, 600, 300}, {-0.654f, -41.3f, 1200, 600}, 1.0f},
+                    PlacementCase{"ZoomedOffAWholePixel", {0, 0, 600, 300}, {-1.9873f, -1, 1200, 600}, 1.0f},
+                    PlacementCase{"ZoomedThriceFaded", {100, 50, 300, 100}, {-5, -31, 900, 300}, 0.5f},
+                    PlacementCase{"UnevenlyScaled", {0, 0, 600, 300}, {-3, -7.5f, 900, 450}, 1.0f}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlRendererTest, APictureEntirelyOffTheOutputDrawsNothing) {
