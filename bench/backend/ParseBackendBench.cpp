@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/MainThreadQueue.h"
+#include "platform/backend/CurlLibrary.h"
 #include "platform/backend/HttpGameBackend.h"
 #include "platform/backend/Uuid.h"
 #include "tests/platform/backend/ParseStack.h"
@@ -32,7 +33,7 @@ void TopTenRead(benchmark::State& state) {
     platform::MainThreadQueue mainThread;
     platform::HttpGameBackend::Options options;
     options.baseUrl = stack().url();
-    platform::HttpGameBackend backend(mainThread, options);
+    platform::HttpGameBackend backend(mainThread, platform::CurlLibrary::load(), options);
     backend.start(ParseStack::gameId(), stack().gameKey(), "1.0");
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();

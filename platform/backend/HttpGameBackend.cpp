@@ -1,7 +1,6 @@
 #include "platform/backend/HttpGameBackend.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "platform/app/MainThreadQueue.h"
 #include "platform/backend/BackendRequest.h"
+#include "platform/backend/CurlLibrary.h"
 #include "platform/backend/HttpWorker.h"
 #include "platform/backend/ParseReply.h"
 #include "platform/backend/Uuid.h"
@@ -89,11 +89,12 @@ HttpWorker::Options workerOptions(const HttpGameBackend::Options& options) {
 
 }  // namespace
 
-HttpGameBackend::HttpGameBackend(MainThreadQueue& mainThread, Options options)
+HttpGameBackend::HttpGameBackend(MainThreadQueue& mainThread, std::shared_ptr<const CurlLibrary> curl,
+                                 Options options)
     : mainThread_(mainThread),
       options_(std::move(options)),
       postIds_(std::random_device{}()),
-      worker_(std::make_unique<HttpWorker>(workerOptions(options_))) {}
+      worker_(std::make_unique<HttpWorker>(std::move(curl), workerOptions(options_))) {}
 
 HttpGameBackend::~HttpGameBackend() = default;
 
@@ -179,23 +180,23 @@ void HttpGameBackend::postFailure(FailureCallback onFailure, std::string message
     });
 }
 
-bool HttpGameBackend::isSecureAddress(const std::string& url) {
-    CURLU* parsed = curl_url();
+bool HttpGameBackend::isSecureAddress(const CurlLibrary& curl, const std::string& url) {
+    CURLU* parsed = curl.url();
     bool secure = false;
-    if (parsed != nullptr && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (parsed != nullptr && curl.urlSet(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         char* scheme = nullptr;
         char* host = nullptr;
-        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        if (curl.urlGet(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl.urlGet(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
             std::string schemeText = scheme;
             std::string hostText = host;
             bool loopback = hostText == "localhost" || hostText == "[::1]" || isLoopbackIpv4(hostText);
             secure = schemeText == "https" || (schemeText == "http" && loopback);
         }
-        curl_free(scheme);
-        curl_free(host);
+        curl.freeMemory(scheme);
+        curl.freeMemory(host);
     }
-    curl_url_cleanup(parsed);
+    curl.urlCleanup(parsed);
     return secure;
 }
 

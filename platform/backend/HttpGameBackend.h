@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class CurlLibrary;
 class HttpWorker;
 class MainThreadQueue;
 
@@ -50,7 +51,8 @@ class HttpGameBackend : public GameBackend {
         LogSink log;  // standard error when empty
     };
 
-    HttpGameBackend(MainThreadQueue& mainThread, Options options);
+    // Sends through the given libcurl (CurlLibrary::load), which it keeps loaded while it runs.
+    HttpGameBackend(MainThreadQueue& mainThread, std::shared_ptr<const CurlLibrary> curl, Options options);
     // Waiting reads are dropped unanswered; nothing is posted to the main thread afterwards.
     ~HttpGameBackend() override;
     HttpGameBackend(const HttpGameBackend&) = delete;
@@ -66,7 +68,8 @@ class HttpGameBackend : public GameBackend {
                      FailureCallback onFailure) override;
 
     // The key travels in a header, so it may only go to an https address or to this machine over http.
-    static bool isSecureAddress(const std::string& url);
+    // The address is read by libcurl's own parser, as the requests will be.
+    static bool isSecureAddress(const CurlLibrary& curl, const std::string& url);
     // The player record's installationId for this game and device.
     static std::string installationIdFor(const std::string& gameId, const std::string& deviceId);
 

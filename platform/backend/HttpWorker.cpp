@@ -1,7 +1,5 @@
 #include "platform/backend/HttpWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <iostream>
 #include <utility>
@@ -18,11 +16,6 @@ using Clock = BackendRequest::Clock;
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
 // How often a running exchange looks at the clock: waiting reads' deadlines and the exit.
 constexpr int kPollMilliseconds = 20;
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // A header value must not be able to start another header.
 bool isHeaderSafe(const std::string& value) {
@@ -57,19 +50,23 @@ std::string withoutTrailingSlashes(std::string url) {
 // The state of one exchange that libcurl points into while it runs.
 struct HttpWorker::Exchange {
     std::string url;
+    const CurlLibrary& curl;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
     BackendOutcome outcome;
 
-    ~Exchange() { curl_slist_free_all(headers); }
-    void addHeader(const std::string& line) { headers = curl_slist_append(headers, line.c_str()); }
+    explicit Exchange(const CurlLibrary& library) : curl(library) {}
+    ~Exchange() { curl.slistFreeAll(headers); }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    void addHeader(const std::string& line) { headers = curl.slistAppend(headers, line.c_str()); }
 };
 
-HttpWorker::HttpWorker(Options options) : options_(std::move(options)), queue_(options_.queueCapacity) {
-    initialiseCurlOnce();
+HttpWorker::HttpWorker(std::shared_ptr<const CurlLibrary> curl, Options options)
+    : curl_(std::move(curl)), options_(std::move(options)), queue_(options_.queueCapacity) {
     options_.baseUrl = withoutTrailingSlashes(options_.baseUrl);
-    easy_ = curl_easy_init();
-    multi_ = curl_multi_init();
+    easy_ = curl_->easyInit();
+    multi_ = curl_->multiInit();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -86,11 +83,11 @@ HttpWorker::~HttpWorker() {
     }
     wake_.notify_all();
     if (multi_ != nullptr) {
-        curl_multi_wakeup(multi_);
+        curl_->multiWakeup(multi_);
     }
     thread_.join();
-    curl_multi_cleanup(multi_);
-    curl_easy_cleanup(easy_);
+    curl_->multiCleanup(multi_);
+    curl_->easyCleanup(easy_);
 }
 
 bool HttpWorker::setCredentials(std::string gameId, std::string gameKey) {
@@ -264,44 +261,44 @@ void HttpWorker::configure(Exchange& exchange, const BackendRequest& request) {
         timeout = std::min(timeout, millisecondsUntil(request.deadline));
     }
 
-    curl_easy_reset(easy_);
-    curl_easy_setopt(easy_, CURLOPT_URL, exchange.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, timeout);
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
-                     std::min(timeout, static_cast<long>(options_.connectTimeout.count())));
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, exchange.error);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &exchange.outcome.body);
+    curl_->easyReset(easy_);
+    curl_->easySetopt(easy_, CURLOPT_URL, exchange.url.c_str());
+    curl_->easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_->easySetopt(easy_, CURLOPT_TIMEOUT_MS, timeout);
+    curl_->easySetopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+                      std::min(timeout, static_cast<long>(options_.connectTimeout.count())));
+    curl_->easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easySetopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easySetopt(easy_, CURLOPT_ERRORBUFFER, exchange.error);
+    curl_->easySetopt(easy_, CURLOPT_WRITEFUNCTION, &collect);
+    curl_->easySetopt(easy_, CURLOPT_WRITEDATA, &exchange.outcome.body);
     if (request.isPost()) {
         exchange.addHeader("Content-Type: application/json");
         // A fresh connection: libcurl silently sends a request again when a reused connection
         // turns out dead, and only score posts carry the post id that makes a repeat harmless.
-        curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_->easySetopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+        curl_->easySetopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl_->easySetopt(easy_, CURLOPT_POSTFIELDS, request.body.c_str());
     }
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, exchange.headers);
+    curl_->easySetopt(easy_, CURLOPT_HTTPHEADER, exchange.headers);
 }
 
 BackendOutcome HttpWorker::exchange(const BackendRequest& request) {
     if (easy_ == nullptr || multi_ == nullptr) {
         return {false, 0, {}, "no HTTP client"};
     }
-    Exchange exchange;
+    Exchange exchange(*curl_);
     configure(exchange, request);
-    curl_multi_add_handle(multi_, easy_);
+    curl_->multiAddHandle(multi_, easy_);
     std::optional<CURLcode> result;
     std::optional<std::string> cut;
     while (!result && !cut) {
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_->multiPerform(multi_, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl_->multiInfoRead(multi_, &left)) {
             if (message->msg == CURLMSG_DONE) {
                 result = message->data.result;
             }
@@ -312,20 +309,20 @@ BackendOutcome HttpWorker::exchange(const BackendRequest& request) {
             answerExpiredReads(lock);
         }
         if (!result && !cut) {
-            curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+            curl_->multiPoll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
         }
     }
-    curl_multi_remove_handle(multi_, easy_);
+    curl_->multiRemoveHandle(multi_, easy_);
 
     BackendOutcome& outcome = exchange.outcome;
     if (cut) {
         outcome.failure = *cut;
         return outcome;
     }
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &outcome.status);
+    curl_->easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &outcome.status);
     if (*result != CURLE_OK) {
         outcome.status = 0;
-        outcome.failure = exchange.error[0] != '\0' ? exchange.error : curl_easy_strerror(*result);
+        outcome.failure = exchange.error[0] != '\0' ? exchange.error : curl_->easyStrerror(*result);
     } else if (outcome.status < 200 || outcome.status > 299) {
         std::string text = ParseReply::errorText(outcome.body);
         outcome.failure = "HTTP " + std::to_string(outcome.status) + (text.empty() ? "" : ": " + text);

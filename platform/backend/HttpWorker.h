@@ -5,16 +5,15 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/backend/BackendRequest.h"
+#include "platform/backend/CurlLibrary.h"
 #include "platform/backend/RequestQueue.h"
-
-typedef void CURL;
-typedef void CURLM;
 
 namespace platform {
 
@@ -40,7 +39,7 @@ class HttpWorker {
         std::function<void(const std::string& line)> log;
     };
 
-    explicit HttpWorker(Options options);
+    HttpWorker(std::shared_ptr<const CurlLibrary> curl, Options options);
     // Reads still waiting or running are dropped unanswered; posts get the exit grace, then are cut.
     ~HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
@@ -67,6 +66,7 @@ class HttpWorker {
     std::string describe(const BackendRequest& request) const;
     static bool worthRetrying(const BackendOutcome& outcome);
 
+    std::shared_ptr<const CurlLibrary> curl_;
     Options options_;
     CURL* easy_ = nullptr;
     CURLM* multi_ = nullptr;

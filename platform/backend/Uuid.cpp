@@ -1,10 +1,10 @@
 #include "platform/backend/Uuid.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "platform/backend/Sha1.h"
 
 namespace platform {
 
@@ -36,8 +36,7 @@ std::string text(Bytes bytes, int version) {
 std::string Uuid::fromName(std::string_view name) {
     std::string input(kNamespace.begin(), kNamespace.end());
     input.append(name);
-    std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
-    SHA1(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest.data());
+    const Sha1::Digest digest = Sha1::of(input);
     Bytes bytes{};
     std::copy_n(digest.begin(), bytes.size(), bytes.begin());
     return text(bytes, 5);

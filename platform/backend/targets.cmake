@@ -1,7 +1,6 @@
 # The game backend (offline, and the Parse Server client over HTTP) and the machine's network interfaces.
-find_package(OpenSSL REQUIRED)
-
 add_library(platform_backend STATIC
+    platform/backend/CurlLibrary.cpp
     platform/backend/GameBackendFactory.cpp
     platform/backend/HttpGameBackend.cpp
     platform/backend/HttpWorker.cpp
@@ -9,9 +8,12 @@ add_library(platform_backend STATIC
     platform/backend/OfflineGameBackend.cpp
     platform/backend/ParseReply.cpp
     platform/backend/RequestQueue.cpp
+    platform/backend/Sha1.cpp
     platform/backend/SystemNetworkInterfaces.cpp
     platform/backend/Uuid.cpp
 )
+# libcurl's headers only: the client loads the library itself when it starts (CurlLibrary).
+target_include_directories(platform_backend PUBLIC ${CURL_INCLUDE_DIRS})
 target_link_libraries(platform_backend PUBLIC platform_app ralvoria_options
-                                       PRIVATE PkgConfig::CURL OpenSSL::Crypto nlohmann_json::nlohmann_json
-                                               Threads::Threads)
+                                       PRIVATE nlohmann_json::nlohmann_json Threads::Threads
+                                               ${CMAKE_DL_LIBS})

@@ -7,23 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sdl/PngMemoryStream.h"
+
 namespace platform {
 
 namespace {
-
-struct MemoryStream {
-    std::span<const std::uint8_t> bytes;
-    std::size_t at = 0;
-};
-
-void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
-    auto* stream = static_cast<MemoryStream*>(png_get_io_ptr(png));
-    if (count > stream->bytes.size() - stream->at) {
-        png_error(png, "truncated");
-    }
-    std::memcpy(out, stream->bytes.data() + stream->at, count);
-    stream->at += count;
-}
 
 // libpng reports errors by longjmp; warnings are not worth a line.
 void quietWarning(png_structp, png_const_charp) {}
@@ -68,7 +56,8 @@ bool allRowsFlat(png_structp png, png_infop info, int width, int height, std::ve
 }  // namespace
 
 std::optional<FlatPicture> FlatPngReader::read(std::span<const std::uint8_t> encoded) {
-    if (encoded.size() < 8 || png_sig_cmp(encoded.data(), 0, 8) != 0) {
+    PngMemoryStream stream(encoded);
+    if (!stream.isPng()) {
         return std::nullopt;
     }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietWarning);
@@ -76,13 +65,12 @@ std::optional<FlatPicture> FlatPngReader::read(std::span<const std::uint8_t> enc
         return std::nullopt;
     }
     png_infop info = png_create_info_struct(png);
-    MemoryStream stream{encoded};
     // Declared before the jump point so a longjmp leaves them intact and they are freed once.
     std::vector<std::uint8_t> first;
     std::vector<std::uint8_t> row;
     std::optional<FlatPicture> flat;
     if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &stream, readFromMemory);
+        stream.attach(png);
         png_read_info(png, info);
         const int width = static_cast<int>(png_get_image_width(png, info));
         const int height = static_cast<int>(png_get_image_height(png, info));

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/OpaquePngReader.h"
 #include "platform/sdl/ScreenshotFile.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/SurfaceAlpha.h"
@@ -85,6 +86,9 @@ std::unique_ptr<Texture> SdlRenderer::decodeTexture(std::span<const std::uint8_t
     if (std::optional<FlatPicture> flat = FlatPngReader::read(encoded);
         flat && (flat->width > kFlatTile || flat->height > kFlatTile)) {
         return flatTexture(*flat);
+    }
+    if (std::unique_ptr<Texture> opaque = OpaquePngReader::read(*renderer_, encoded)) {
+        return opaque;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     SdlPtr<SDL_Surface> surface(IMG_Load_RW(stream, 1));

@@ -7,6 +7,8 @@ add_library(platform_sdl_base STATIC
     platform/sdl/FlatPngReader.cpp
     platform/sdl/FrameTiming.cpp
     platform/sdl/OfflineScoreFile.cpp
+    platform/sdl/OpaquePngReader.cpp
+    platform/sdl/PngMemoryStream.cpp
     platform/sdl/SdlDeviceQuery.cpp
     platform/sdl/SdlEventPump.cpp
     platform/sdl/SdlFontRasterizer.cpp

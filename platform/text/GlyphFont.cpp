@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "platform/text/FontRasterizer.h"
@@ -17,15 +18,20 @@ constexpr int kPadding = 1;
 
 GlyphFont::GlyphFont(Renderer& renderer, FontRasterizer& rasterizer, std::span<const std::uint8_t> face,
                      int pixelSize, const std::u32string& alphabet, int lineSpacing, int letterSpacing)
-    : pixelSize_(pixelSize), letterSpacing_(letterSpacing) {
+    : GlyphFont(renderer, render(rasterizer, face, pixelSize, alphabet), pixelSize, lineSpacing,
+                letterSpacing) {}
+
+GlyphFont::Rendering GlyphFont::render(FontRasterizer& rasterizer, std::span<const std::uint8_t> face,
+                                       int pixelSize, const std::u32string& alphabet) {
     FontRasterizer::Face rendered;
+    Rendering rendering;
     try {
         rendered = rasterizer.rasterize(face, pixelSize, alphabet);
     } catch (const std::exception& error) {
-        std::cerr << "ralvoria: font at size " << pixelSize << " cannot be built: " << error.what() << "\n";
-        return;
+        rendering.error = error.what();
+        return rendering;
     }
-    lineHeight_ = rendered.lineHeight + lineSpacing;
+    rendering.lineHeight = rendered.lineHeight;
 
     // Shelf packing: glyphs left to right in rows as tall as their tallest glyph.
     int atlasWidth = kAtlasWidth;
@@ -49,8 +55,8 @@ GlyphFont::GlyphFont(Renderer& renderer, FontRasterizer& rasterizer, std::span<c
     }
     int atlasHeight = std::max(penY + shelfHeight + kPadding, 1);
 
-    std::vector<std::uint8_t> pixels(
-        static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight) * 4, 0);
+    std::vector<std::uint8_t>& pixels = rendering.atlas;
+    pixels.assign(static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight) * 4, 0);
     for (std::size_t i = 0; i < rendered.glyphs.size(); ++i) {
         const auto& glyph = rendered.glyphs[i];
         const Rect& place = places[i];
@@ -65,9 +71,24 @@ GlyphFont::GlyphFont(Renderer& renderer, FontRasterizer& rasterizer, std::span<c
                 std::copy(from, from + glyph.width * 4, to);
             }
         }
-        glyphs_[glyph.codepoint] = Glyph{place, glyph.advance};
+        rendering.glyphs[glyph.codepoint] = Glyph{place, glyph.advance};
     }
-    atlas_ = renderer.createTexture(pixels, atlasWidth, atlasHeight);
+    rendering.atlasWidth = atlasWidth;
+    rendering.atlasHeight = atlasHeight;
+    return rendering;
+}
+
+GlyphFont::GlyphFont(Renderer& renderer, Rendering rendering, int pixelSize, int lineSpacing,
+                     int letterSpacing)
+    : pixelSize_(pixelSize), letterSpacing_(letterSpacing) {
+    if (!rendering.error.empty()) {
+        std::cerr << "ralvoria: font at size " << pixelSize << " cannot be built: " << rendering.error
+                  << "\n";
+        return;
+    }
+    lineHeight_ = rendering.lineHeight + lineSpacing;
+    glyphs_ = std::move(rendering.glyphs);
+    atlas_ = renderer.createTexture(rendering.atlas, rendering.atlasWidth, rendering.atlasHeight);
     if (!atlas_) {
         std::cerr << "ralvoria: the atlas of a font at size " << pixelSize << " cannot be made\n";
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/video/Renderer.h"
 
@@ -22,8 +23,25 @@ class GlyphFont {
         int advance = 0;
     };
 
+    // A face's glyphs packed into the pixels of an atlas, or why the face could not be read.
+    struct Rendering {
+        std::string error;   // empty when the face was read
+        int lineHeight = 0;  // the face's
+        int atlasWidth = 0;
+        int atlasHeight = 0;
+        std::vector<std::uint8_t> atlas;  // RGBA, row by row
+        std::unordered_map<char32_t, Glyph> glyphs;
+    };
+
     GlyphFont(Renderer& renderer, FontRasterizer& rasterizer, std::span<const std::uint8_t> face,
               int pixelSize, const std::u32string& alphabet, int lineSpacing = 0, int letterSpacing = 0);
+    // The font of glyphs rendered beforehand (render): only its atlas texture is made here.
+    GlyphFont(Renderer& renderer, Rendering rendering, int pixelSize, int lineSpacing = 0,
+              int letterSpacing = 0);
+    // What the first constructor does before it makes the atlas texture; it touches no renderer, so
+    // it may run on another thread.
+    static Rendering render(FontRasterizer& rasterizer, std::span<const std::uint8_t> face, int pixelSize,
+                            const std::u32string& alphabet);
     ~GlyphFont();
     GlyphFont(const GlyphFont&) = delete;
     GlyphFont& operator=(const GlyphFont&) = delete;

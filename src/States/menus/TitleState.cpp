@@ -9,13 +9,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SheetSprite.h"
 #include "platform/text/GlyphFont.h"
+#include "platform/text/GlyphFontBatch.h"
 #include "src/GlobalData.h"
 #include "src/KOVL/media/EmbeddedSound.h"
 #include "src/KOVL/media/SoundManager.h"
 #include "src/States/CommonScreenSettings.h"
 #include "src/States/FadeTransition.h"
-#include "src/States/menus/OptionsState.h"
 #include "src/States/PictureSprite.h"
+#include "src/States/menus/OptionsState.h"
 #include "src/World.h"
 #include "src/resource/AssetFetch.h"
 #include "src/resource/Resource.h"
@@ -49,6 +50,9 @@ void TitleState::create() {
     CommonScreenSettings::apply(*this);
     engine.services().runtime.collectMemory(kCollectionImminence);
     engine.setClearColor(kBlack);
+    // The fonts are for the screens after this one: their glyphs are rendered while the splash is
+    // read and the music starts, so the first frame comes that much sooner.
+    std::unique_ptr<platform::GlyphFontBatch> fonts = startFonts();
     addSplash();
 
     kovl::SoundManager::purge();
@@ -56,7 +60,7 @@ void TitleState::create() {
     registerMusic();
     kovl::SoundManager::play(std::string(resource::SoundNameTable::MUSICA.name));
 
-    initializeText();
+    installFonts(*fonts);
     updateWhenCovered = false;
     drawWhenCovered = false;
 
@@ -105,25 +109,35 @@ void TitleState::registerMusic() {
     }
 }
 
-std::shared_ptr<platform::GlyphFont> TitleState::font(const char* face, int size,
-                                                      const std::u32string& alphabet) {
+std::unique_ptr<platform::GlyphFontBatch> TitleState::startFonts() {
     platform::Services& services = engine().services();
-    std::span<const std::uint8_t> bytes;
-    if (auto found = services.assets.find(face)) {
-        bytes = *found;
+    auto face = [&services](const char* name) {
+        auto found = services.assets.find(name);
+        return found ? *found : std::span<const std::uint8_t>{};
+    };
+    const std::u32string& main = mainAlphabet();
+    const std::u32string& digits = digitsAlphabet();
+    std::vector<platform::GlyphFontBatch::Request> requests;
+    for (int size : {20, 24, 28, 32}) {
+        requests.push_back({face(kMainFace), size, main, kLineSpacing, 0});
     }
-    return std::make_shared<platform::GlyphFont>(services.renderer, services.fonts, bytes, size, alphabet,
-                                                 kLineSpacing, 0);
+    for (int size : {32, 24, 18}) {
+        requests.push_back({face(kPiecesFace), size, digits, kLineSpacing, 0});
+    }
+    return std::make_unique<platform::GlyphFontBatch>(services.fonts, std::move(requests));
+}
+
+void TitleState::installFonts(platform::GlyphFontBatch& batch) {
+    std::vector<std::shared_ptr<platform::GlyphFont>> fonts = batch.build(engine().services().renderer);
+    World::MAIN_FONT20 = fonts[0];
+    World::MAIN_FONT24 = fonts[1];
+    World::MAIN_FONT28 = fonts[2];
+    World::MAIN_FONT32 = fonts[3];
+    World::P8_FONT32 = fonts[4];
+    World::P8_FONT24 = fonts[5];
+    World::P8_FONT18 = fonts[6];
 }
 
 void TitleState::initializeText() {
-    const std::u32string& main = mainAlphabet();
-    const std::u32string& digits = digitsAlphabet();
-    World::MAIN_FONT20 = font(kMainFace, 20, main);
-    World::MAIN_FONT24 = font(kMainFace, 24, main);
-    World::MAIN_FONT28 = font(kMainFace, 28, main);
-    World::MAIN_FONT32 = font(kMainFace, 32, main);
-    World::P8_FONT32 = font(kPiecesFace, 32, digits);
-    World::P8_FONT24 = font(kPiecesFace, 24, digits);
-    World::P8_FONT18 = font(kPiecesFace, 18, digits);
+    installFonts(*startFonts());
 }

@@ -6,7 +6,7 @@
 #include "platform/scene/Screen.h"
 
 namespace platform {
-class GlyphFont;
+class GlyphFontBatch;
 }
 
 // The splash screen, first of the run and again after every level: it empties the sound registry,
@@ -38,5 +38,7 @@ class TitleState : public platform::Screen {
   private:
     void addSplash();
     void registerMusic();
-    std::shared_ptr<platform::GlyphFont> font(const char* face, int size, const std::u32string& alphabet);
+    // Starts rendering the seven fonts' glyphs on a worker, in the order installFonts takes them.
+    std::unique_ptr<platform::GlyphFontBatch> startFonts();
+    void installFonts(platform::GlyphFontBatch& batch);
 };

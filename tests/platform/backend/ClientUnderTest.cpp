@@ -5,6 +5,8 @@
 #include <random>
 #include <thread>
 
+#include "platform/backend/CurlLibrary.h"
+
 namespace testing_backend {
 
 namespace {
@@ -23,7 +25,8 @@ ClientUnderTest::ClientUnderTest(platform::HttpGameBackend::Options options, con
         std::lock_guard lock(logMutex_);
         logLines_.push_back(line);
     };
-    backend_ = std::make_unique<platform::HttpGameBackend>(mainThread_, std::move(options));
+    backend_ = std::make_unique<platform::HttpGameBackend>(mainThread_, platform::CurlLibrary::load(),
+                                                           std::move(options));
     backend_->start("com_norvendi_ralvoria", gameKey, "1.0");
 }
 

@@ -6,6 +6,7 @@ ralvoria_test(backend_tests
             tests/platform/backend/ParseReplyTest.cpp
             tests/platform/backend/RequestQueueTest.cpp
             tests/platform/backend/SystemNetworkInterfacesTest.cpp
+            tests/platform/backend/UuidTest.cpp
     LIBS platform_backend platform_testing_services PkgConfig::CPP_HTTPLIB nlohmann_json::nlohmann_json Threads::Threads)
 
 # What the tests that need the real server share: the fixture's stack, a client driven as the game

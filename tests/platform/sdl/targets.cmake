@@ -3,6 +3,7 @@ ralvoria_test(sdl_tests
             tests/platform/sdl/FlatPngReaderTest.cpp
             tests/platform/sdl/FrameTimingTest.cpp
             tests/platform/sdl/OfflineScoreFileTest.cpp
+            tests/platform/sdl/OpaquePngReaderTest.cpp
             tests/platform/sdl/ScreenshotFileTest.cpp
             tests/platform/sdl/ScriptLinesTest.cpp
             tests/platform/sdl/SdlDesktopServicesTest.cpp
