@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev
+    nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
     libcairo2-dev libvorbis-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libboost-dev
     valgrind heaptrack libclang-rt-14-dev
