@@ -76,7 +76,12 @@ SdlRenderer::SdlRenderer(SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> rende
       renderer_(std::move(renderer)),
       window_(window),
       width_(width),
-      height_(height) {}
+      height_(height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        turnedCopy_ = std::make_unique<TurnedCopy>(*renderer_);
+    }
+}
 
 std::unique_ptr<Texture> SdlRenderer::decodeTexture(std::span<const std::uint8_t> encoded) {
     if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -398,6 +403,10 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
         drawTurnedCells(*sdlTexture, from, to, style, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    if (!sdlTexture->flat() &&
+        drawTurnedInSoftware(*sdlTexture, from, target, style, static_cast<SDL_RendererFlip>(flip))) {
+        return;
+    }
     // Turned or mirrored, a flat picture is its colour over the same area.
     const SDL_Rect piece = sdlTexture->flat() ? SDL_Rect{0, 0, std::min(from.w, sdlTexture->cellWidth()),
                                                          std::min(from.h, sdlTexture->cellHeight())}
@@ -503,6 +512,30 @@ void SdlRenderer::drawCellsThroughScratch(const SdlTexture& texture, const SDL_R
     copy(*scratch_, area, asArea(to), style);
 }
 
+bool SdlRenderer::drawTurnedInSoftware(const SdlTexture& texture, const SDL_Rect& from, const Rect& target,
+                                       const DrawStyle& style, SDL_RendererFlip flip) {
+    // Only a copy turned onto whole output pixels and larger than the output: there the turned copy
+    // of our own picks the same pixels as SDL's but at a few of the edges, while SDL's scratch
+    // surfaces would be larger than the allocator keeps for reuse. Smaller copies stay SDL's own.
+    const SDL_Rect to = pixelRect(target);
+    const bool whole =
+        std::abs(static_cast<float>(to.x) - target.x) + std::abs(static_cast<float>(to.y) - target.y) +
+            std::abs(static_cast<float>(to.w) - target.w) + std::abs(static_cast<float>(to.h) - target.h) ==
+        0.0f;
+    const long long area = static_cast<long long>(to.w) * to.h;
+    if (!turnedCopy_ || style.angle == 0.0f || !whole || area < static_cast<long long>(width_) * height_ ||
+        from.w <= 0 || from.h <= 0) {
+        return false;
+    }
+    const SDL_Rect covered =
+        turnedCopy_->render(*texture.handle(), from, to, style.angle, flip, width_, height_);
+    if (covered.w <= 0 || covered.h <= 0) {
+        return true;
+    }
+    copy(turnedCopy_->scratch(), {0, 0, covered.w, covered.h}, asArea(covered), style);
+    return true;
+}
+
 void SdlRenderer::drawTurnedCells(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to,
                                   const DrawStyle& style, SDL_RendererFlip flip) {
     // Each cell lands where the mirror puts its part of the picture, mirrored itself, and turns about
@@ -536,6 +569,9 @@ void SdlRenderer::fillRect(const Rect& target, Color color, BlendMode blend) {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer_.get());
+    if (turnedCopy_) {
+        turnedCopy_->endFrame();
+    }
 }
 
 SdlPtr<SDL_Surface> SdlRenderer::readPixels() {
