@@ -518,21 +518,29 @@ bool SdlRenderer::drawTurnedInSoftware(const SdlTexture& texture, const SDL_Rect
     // of our own picks the same pixels as SDL's but at a few of the edges, while SDL's scratch
     // surfaces would be larger than the allocator keeps for reuse. Smaller copies stay SDL's own.
     const SDL_Rect to = pixelRect(target);
-    const bool whole =
-        std::abs(static_cast<float>(to.x) - target.x) + std::abs(static_cast<float>(to.y) - target.y) +
-            std::abs(static_cast<float>(to.w) - target.w) + std::abs(static_cast<float>(to.h) - target.h) ==
-        0.0f;
+    const bool whole = static_cast<float>(to.x) == target.x && static_cast<float>(to.y) == target.y &&
+                       static_cast<float>(to.w) == target.w && static_cast<float>(to.h) == target.h;
+    const bool inside = from.x >= 0 && from.y >= 0 && from.w > 0 && from.h > 0 &&
+                        from.x + from.w <= texture.width() && from.y + from.h <= texture.height();
     const long long area = static_cast<long long>(to.w) * to.h;
-    if (!turnedCopy_ || style.angle == 0.0f || !whole || area < static_cast<long long>(width_) * height_ ||
-        from.w <= 0 || from.h <= 0) {
+    if (!turnedCopy_ || style.angle == 0.0f || !whole || !inside ||
+        area < static_cast<long long>(width_) * height_) {
         return false;
     }
-    const SDL_Rect covered =
-        turnedCopy_->render(*texture.handle(), from, to, style.angle, flip, width_, height_);
-    if (covered.w <= 0 || covered.h <= 0) {
-        return true;
+    // A plain copy of an opaque picture goes straight onto the offscreen target: no scratch to blend.
+    const bool plain = texture.opaque() && style.blend == BlendMode::Alpha && style.tint.r == 255 &&
+                       style.tint.g == 255 && style.tint.b == 255 &&
+                       alphaByte(style.alpha, style.tint.a) == 255;
+    SDL_Surface* onto =
+        plain && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface_.get() : nullptr;
+    const std::optional<SDL_Rect> covered =
+        turnedCopy_->render(*texture.handle(), from, to, style.angle, flip, width_, height_, onto);
+    if (!covered) {
+        return false;
     }
-    copy(turnedCopy_->scratch(), {0, 0, covered.w, covered.h}, asArea(covered), style);
+    if (onto == nullptr && covered->w > 0 && covered->h > 0) {
+        copy(turnedCopy_->scratch(), {0, 0, covered->w, covered->h}, asArea(*covered), style);
+    }
     return true;
 }
 

@@ -18,10 +18,49 @@ struct Stretch {
 
 }  // namespace
 
+SDL_Point TurnedCopy::scaledPixel(const Turn& turn, const SDL_Rect& to, int x, int y) {
+    // The output pixel's centre turned back onto the scaled picture, whose pixel holding that point
+    // (less half a pixel, as SDL's turning picks it) is the one shown.
+    const double dx = x + 0.5 - turn.centreX;
+    const double dy = y + 0.5 - turn.centreY;
+    return {static_cast<int>(std::floor(turn.cosine * dx + turn.sine * dy + to.w / 2.0 - 0.5)),
+            static_cast<int>(std::floor(-turn.sine * dx + turn.cosine * dy + to.h / 2.0 - 0.5))};
+}
+
+SDL_Point TurnedCopy::sourcePixel(SDL_Point scaled, const SDL_Rect& from, const SDL_Rect& to,
+                                  SDL_RendererFlip flip) {
+    const int x = (flip & SDL_FLIP_HORIZONTAL) != 0 ? to.w - 1 - scaled.x : scaled.x;
+    const int y = (flip & SDL_FLIP_VERTICAL) != 0 ? to.h - 1 - scaled.y : scaled.y;
+    return {Stretch(from.w, to.w)(x), Stretch(from.h, to.h)(y)};
+}
+
+SDL_Rect TurnedCopy::sourcePart(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to,
+                                const Turn& turn, SDL_RendererFlip flip) {
+    // The mapping is straight, so the area's corner pixels bound the source pixels it shows.
+    int left = from.w;
+    int top = from.h;
+    int right = 0;
+    int bottom = 0;
+    for (const SDL_Point corner :
+         {SDL_Point{area.x, area.y}, SDL_Point{area.x + area.w - 1, area.y},
+          SDL_Point{area.x, area.y + area.h - 1}, SDL_Point{area.x + area.w - 1, area.y + area.h - 1}}) {
+        SDL_Point scaled = scaledPixel(turn, to, corner.x, corner.y);
+        scaled.x = std::clamp(scaled.x, 0, to.w - 1);
+        scaled.y = std::clamp(scaled.y, 0, to.h - 1);
+        const SDL_Point source = sourcePixel(scaled, from, to, flip);
+        left = std::min(left, source.x);
+        top = std::min(top, source.y);
+        right = std::max(right, source.x + 1);
+        bottom = std::max(bottom, source.y + 1);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 TurnedCopy::TurnedCopy(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-SDL_Rect TurnedCopy::render(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to, double angle,
-                            SDL_RendererFlip flip, int width, int height) {
+std::optional<SDL_Rect> TurnedCopy::render(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
+                                           double angle, SDL_RendererFlip flip, int width, int height,
+                                           SDL_Surface* target) {
     usedThisFrame_ = true;
     const double radians = angle * std::numbers::pi / 180.0;
     const Turn turn{std::cos(radians), std::sin(radians), to.x + to.w / 2.0, to.y + to.h / 2.0};
@@ -33,45 +72,57 @@ SDL_Rect TurnedCopy::render(SDL_Texture& texture, const SDL_Rect& from, const SD
     const int right = std::min(width, static_cast<int>(std::ceil(turn.centreX + halfWidth)));
     const int bottom = std::min(height, static_cast<int>(std::ceil(turn.centreY + halfHeight)));
     const SDL_Rect area{left, top, right - left, bottom - top};
-    if (area.w <= 0 || area.h <= 0 || !readSource(texture, from) ||
-        !ensure(scratch_, SDL_TEXTUREACCESS_STREAMING, area.w, area.h)) {
-        return {};
+    if (area.w <= 0 || area.h <= 0) {
+        return SDL_Rect{};
+    }
+    const SDL_Rect part = sourcePart(area, from, to, turn, flip);
+    if (!readSource(texture, {from.x + part.x, from.y + part.y, part.w, part.h})) {
+        return std::nullopt;
+    }
+    if (target != nullptr) {
+        // The copies queued before this one land first.
+        if (SDL_RenderFlush(&renderer_) != 0 || SDL_LockSurface(target) != 0) {
+            return std::nullopt;
+        }
+        auto* first = static_cast<std::uint8_t*>(target->pixels) +
+                      static_cast<std::ptrdiff_t>(area.y) * target->pitch +
+                      static_cast<std::ptrdiff_t>(area.x) * 4;
+        write(area, from, to, part, turn, flip, reinterpret_cast<Uint32*>(first), target->pitch, false);
+        SDL_UnlockSurface(target);
+        return area;
+    }
+    if (!ensure(scratch_, SDL_TEXTUREACCESS_STREAMING, area.w, area.h)) {
+        return std::nullopt;
     }
     void* pixels = nullptr;
     int pitch = 0;
     const SDL_Rect corner{0, 0, area.w, area.h};
     if (SDL_LockTexture(scratch_->handle(), &corner, &pixels, &pitch) != 0) {
-        return {};
+        return std::nullopt;
     }
-    writeScratch(area, from, to, turn, flip, static_cast<Uint32*>(pixels), pitch);
+    write(area, from, to, part, turn, flip, static_cast<Uint32*>(pixels), pitch, true);
     SDL_UnlockTexture(scratch_->handle());
     return area;
 }
 
-void TurnedCopy::writeScratch(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to,
-                              const Turn& turn, SDL_RendererFlip flip, Uint32* pixels, int pitch) const {
-    const Stretch across(from.w, to.w);
-    const Stretch down(from.h, to.h);
-    const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0;
-    const bool mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
+void TurnedCopy::write(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& part,
+                       const Turn& turn, SDL_RendererFlip flip, Uint32* pixels, int pitch,
+                       bool clearing) const {
     for (int row = 0; row < area.h; ++row) {
         auto* line = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(pixels) +
                                                static_cast<std::ptrdiff_t>(row) * pitch);
-        const double dy = area.y + row + 0.5 - turn.centreY;
         for (int column = 0; column < area.w; ++column) {
-            // The output pixel's centre turned back onto the scaled picture, whose pixel holding
-            // that point (less half a pixel, as SDL's turning picks it) is the one shown.
-            const double dx = area.x + column + 0.5 - turn.centreX;
-            const int x = static_cast<int>(std::floor(turn.cosine * dx + turn.sine * dy + to.w / 2.0 - 0.5));
-            const int y = static_cast<int>(std::floor(-turn.sine * dx + turn.cosine * dy + to.h / 2.0 - 0.5));
-            if (x < 0 || x >= to.w || y < 0 || y >= to.h) {
-                line[column] = 0;
+            const SDL_Point scaled = scaledPixel(turn, to, area.x + column, area.y + row);
+            if (scaled.x < 0 || scaled.x >= to.w || scaled.y < 0 || scaled.y >= to.h) {
+                if (clearing) {
+                    line[column] = 0;
+                }
                 continue;
             }
-            const int sourceX = across(mirrorX ? to.w - 1 - x : x);
-            const int sourceY = down(mirrorY ? to.h - 1 - y : y);
-            line[column] = source_[static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(from.w) +
-                                   static_cast<std::size_t>(sourceX)];
+            const SDL_Point source = sourcePixel(scaled, from, to, flip);
+            line[column] =
+                source_[static_cast<std::size_t>(source.y - part.y) * static_cast<std::size_t>(part.w) +
+                        static_cast<std::size_t>(source.x - part.x)];
         }
     }
 }

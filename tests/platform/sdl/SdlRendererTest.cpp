@@ -371,6 +371,7 @@ struct TurnedCase {
     const char* name;
     Rect target;
     DrawStyle style;
+    bool opaque = false;  // without the translucent band: a plain copy goes straight onto the output
 };
 
 class SdlRendererTurnedTest : public testing::TestWithParam<TurnedCase> {
@@ -381,13 +382,13 @@ class SdlRendererTurnedTest : public testing::TestWithParam<TurnedCase> {
 
     SdlLibraries libraries_{true};
 
-    // A picture whose neighbouring pixels differ by little, with a translucent band: a pixel picked
-    // one source pixel over differs by a few units only, a misplaced picture by far more.
-    static std::vector<std::uint8_t> gradient() {
+    // A picture whose neighbouring pixels differ by little, with a translucent band unless opaque: a
+    // pixel picked one source pixel over differs by a few units only, a misplaced picture by far more.
+    static std::vector<std::uint8_t> gradient(bool opaque) {
         std::vector<std::uint8_t> rgba;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
-                const auto alpha = static_cast<std::uint8_t>(y > 40 && y < 48 ? 128 : 255);
+                const auto alpha = static_cast<std::uint8_t>(!opaque && y > 40 && y < 48 ? 128 : 255);
                 rgba.insert(rgba.end(), {static_cast<std::uint8_t>(4 * x), static_cast<std::uint8_t>(4 * y),
                                          static_cast<std::uint8_t>(2 * (x + y)), alpha});
             }
@@ -444,7 +445,7 @@ class SdlRendererTurnedTest : public testing::TestWithParam<TurnedCase> {
 };
 
 TEST_P(SdlRendererTurnedTest, PicksTheSamePixelsAsSdlsTurnedCopyButAtAFewEdges) {
-    std::vector<std::uint8_t> rgba = gradient();
+    std::vector<std::uint8_t> rgba = gradient(GetParam().opaque);
     const std::vector<std::uint8_t> drawn = ours(rgba);
     const std::vector<std::uint8_t> expected = sdls(rgba);
     ASSERT_EQ(drawn.size(), expected.size());
@@ -475,6 +476,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TurnedCase{"ThriceAtThirtyDegrees", {-60, -70, 180 * 2, 180 * 2}, DrawStyle{.angle = 30}},
         TurnedCase{"NearlyStraight", {-50, -100, 360, 360}, DrawStyle{.angle = 1.3f}},
+        TurnedCase{"OpaqueStraightOntoTheOutput", {-60, -70, 360, 360}, DrawStyle{.angle = 30}, true},
+        TurnedCase{"OpaqueMirroredOntoTheOutput",
+                   {-100, -90, 420, 330},
+                   DrawStyle{.angle = 250, .flipY = true},
+                   true},
+        TurnedCase{"OpaqueFadedBlended", {-60, -70, 360, 360}, DrawStyle{.alpha = 0.5f, .angle = 30}, true},
         TurnedCase{"UnevenlyScaledPastAHalfTurn", {-20, -40, 290, 250}, DrawStyle{.angle = 200}},
         TurnedCase{"MirroredAndFaded",
                    {-100, -90, 420, 330},
