@@ -77,7 +77,12 @@ SdlRenderer::SdlRenderer(SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> rende
       renderer_(std::move(renderer)),
       window_(window),
       width_(width),
-      height_(height) {}
+      height_(height) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        turnedCopy_ = std::make_unique<TurnedCopy>(*renderer_);
+    }
+}
 
 std::unique_ptr<Texture> SdlRenderer::decodeTexture(std::span<const std::uint8_t> encoded) {
     if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT_MAX)) {
@@ -402,6 +407,10 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const 
         drawTurnedCells(*sdlTexture, from, to, style, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    if (!sdlTexture->flat() &&
+        drawTurnedInSoftware(*sdlTexture, from, target, style, static_cast<SDL_RendererFlip>(flip))) {
+        return;
+    }
     // Turned or mirrored, a flat picture is its colour over the same area.
     const SDL_Rect piece = sdlTexture->flat() ? SDL_Rect{0, 0, std::min(from.w, sdlTexture->cellWidth()),
                                                          std::min(from.h, sdlTexture->cellHeight())}
@@ -507,6 +516,38 @@ void SdlRenderer::drawCellsThroughScratch(const SdlTexture& texture, const SDL_R
     copy(*scratch_, area, asArea(to), style);
 }
 
+bool SdlRenderer::drawTurnedInSoftware(const SdlTexture& texture, const SDL_Rect& from, const Rect& target,
+                                       const DrawStyle& style, SDL_RendererFlip flip) {
+    // Only a copy turned onto whole output pixels and larger than the output: there the turned copy
+    // of our own picks the same pixels as SDL's but at a few of the edges, while SDL's scratch
+    // surfaces would be larger than the allocator keeps for reuse. Smaller copies stay SDL's own.
+    const SDL_Rect to = pixelRect(target);
+    const bool whole = static_cast<float>(to.x) == target.x && static_cast<float>(to.y) == target.y &&
+                       static_cast<float>(to.w) == target.w && static_cast<float>(to.h) == target.h;
+    const bool inside = from.x >= 0 && from.y >= 0 && from.w > 0 && from.h > 0 &&
+                        from.x + from.w <= texture.width() && from.y + from.h <= texture.height();
+    const long long area = static_cast<long long>(to.w) * to.h;
+    if (!turnedCopy_ || style.angle == 0.0f || !whole || !inside ||
+        area < static_cast<long long>(width_) * height_) {
+        return false;
+    }
+    // A plain copy of an opaque picture goes straight onto the offscreen target: no scratch to blend.
+    const bool plain = texture.opaque() && style.blend == BlendMode::Alpha && style.tint.r == 255 &&
+                       style.tint.g == 255 && style.tint.b == 255 &&
+                       alphaByte(style.alpha, style.tint.a) == 255;
+    SDL_Surface* onto =
+        plain && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface_.get() : nullptr;
+    const std::optional<SDL_Rect> covered =
+        turnedCopy_->render(*texture.handle(), from, to, style.angle, flip, width_, height_, onto);
+    if (!covered) {
+        return false;
+    }
+    if (onto == nullptr && covered->w > 0 && covered->h > 0) {
+        copy(turnedCopy_->scratch(), {0, 0, covered->w, covered->h}, asArea(*covered), style);
+    }
+    return true;
+}
+
 void SdlRenderer::drawTurnedCells(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to,
                                   const DrawStyle& style, SDL_RendererFlip flip) {
     // Each cell lands where the mirror puts its part of the picture, mirrored itself, and turns about
@@ -540,6 +581,9 @@ void SdlRenderer::fillRect(const Rect& target, Color color, BlendMode blend) {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(renderer_.get());
+    if (turnedCopy_) {
+        turnedCopy_->endFrame();
+    }
 }
 
 SdlPtr<SDL_Surface> SdlRenderer::readPixels() {

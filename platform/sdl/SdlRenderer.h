@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SdlTexture.h"
 #include "platform/sdl/SurfaceAlpha.h"
+#include "platform/sdl/TurnedCopy.h"
 #include "platform/video/Renderer.h"
 
 namespace platform {
@@ -75,6 +76,10 @@ class SdlRenderer : public Renderer {
                    const DrawStyle& style);
     void drawCellsThroughScratch(const SdlTexture& texture, const SDL_Rect& from, const SDL_Rect& to,
                                  const DrawStyle& style);
+    // A large turned copy on the software renderer, drawn through turnedCopy_; false when it is not
+    // one, or cannot be drawn so.
+    bool drawTurnedInSoftware(const SdlTexture& texture, const SDL_Rect& from, const Rect& target,
+                              const DrawStyle& style, SDL_RendererFlip flip);
     void drawTurnedCells(const SdlTexture& texture, const SDL_Rect& from, const SDL_FRect& to,
                          const DrawStyle& style, SDL_RendererFlip flip);
 
@@ -91,6 +96,9 @@ class SdlRenderer : public Renderer {
     std::string lastError_;
     // Where a picture kept in cells is put together when it is scaled by an uneven factor.
     std::unique_ptr<SdlTexture> scratch_;
+    // Large turned copies on SDL's software renderer; null on any other renderer, whose own turned
+    // copy is kept.
+    std::unique_ptr<TurnedCopy> turnedCopy_;
 };
 
 }  // namespace platform

@@ -25,6 +25,7 @@ add_library(platform_sdl_base STATIC
     platform/sdl/TerminalText.cpp
     platform/sdl/SurfaceAlpha.cpp
     platform/sdl/TouchScript.cpp
+    platform/sdl/TurnedCopy.cpp
 )
 target_link_libraries(platform_sdl_base PUBLIC platform_app ralvoria_options
                       PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF PNG::PNG)

@@ -3,10 +3,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <vector>
 
@@ -359,6 +361,139 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"ZoomedThriceFaded", {100, 50, 300, 100}, {-5, -31, 900, 300}, 0.5f},
                     PlacementCase{"UnevenlyScaled", {0, 0, 600, 300}, {-3, -7.5f, 900, 450}, 1.0f}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// A turned copy larger than the output is made by the renderer itself on SDL's software renderer,
+// over the visible pixels only. Its twin is the same copy through SDL's own turning, on a second
+// software renderer. They must pick the same source pixels but at the few edge pixels where the
+// two round the other way: under half a percent of the output, each such pixel within the
+// difference between two neighbouring source pixels or between the picture and what lies under it.
+struct TurnedCase {
+    const char* name;
+    Rect target;
+    DrawStyle style;
+    bool opaque = false;  // without the translucent band: a plain copy goes straight onto the output
+};
+
+class SdlRendererTurnedTest : public testing::TestWithParam<TurnedCase> {
+  protected:
+    static constexpr int kOutputWidth = 240;
+    static constexpr int kOutputHeight = 160;
+    static constexpr int kSide = 60;
+
+    SdlLibraries libraries_{true};
+
+    // A picture whose neighbouring pixels differ by little, with a translucent band unless opaque: a
+    // pixel picked one source pixel over differs by a few units only, a misplaced picture by far more.
+    static std::vector<std::uint8_t> gradient(bool opaque) {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const auto alpha = static_cast<std::uint8_t>(!opaque && y > 40 && y < 48 ? 128 : 255);
+                rgba.insert(rgba.end(), {static_cast<std::uint8_t>(4 * x), static_cast<std::uint8_t>(4 * y),
+                                         static_cast<std::uint8_t>(2 * (x + y)), alpha});
+            }
+        }
+        return rgba;
+    }
+
+    static std::vector<std::uint8_t> bytesOf(const SDL_Surface& surface) {
+        const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
+        return {bytes, bytes + surface.pitch * surface.h};
+    }
+
+    static void drawBackdrop(Renderer& renderer) {
+        renderer.clear(Color{0, 0, 255});
+        renderer.fillRect(Rect{0, 0, kOutputWidth, kOutputHeight / 2.0f}, Color{200, 30, 0});
+    }
+
+    std::vector<std::uint8_t> ours(std::vector<std::uint8_t>& rgba) {
+        auto renderer = SdlRenderer::offscreen(kOutputWidth, kOutputHeight);
+        auto picture = renderer->createTexture(rgba, kSide, kSide);
+        EXPECT_TRUE(picture);
+        drawBackdrop(*renderer);
+        renderer->drawTexture(*picture, Rect{0, 0, kSide, kSide}, GetParam().target, GetParam().style);
+        auto shot = renderer->readPixels();
+        EXPECT_TRUE(shot);
+        return bytesOf(*shot);
+    }
+
+    // The same copy through SDL's own turning, styled as the renderer styles it.
+    std::vector<std::uint8_t> sdls(std::vector<std::uint8_t>& rgba) {
+        auto renderer = SdlRenderer::offscreen(kOutputWidth, kOutputHeight);
+        drawBackdrop(*renderer);
+        auto pixels = renderer->readPixels();
+        SdlPtr<SDL_Surface> output(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        SdlPtr<SDL_Renderer> twin(SDL_CreateSoftwareRenderer(output.get()));
+        SdlPtr<SDL_Surface> source(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kSide, kSide, 32,
+                                                                      kSide * 4, SDL_PIXELFORMAT_RGBA32));
+        SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(twin.get(), source.get()));
+        const DrawStyle& style = GetParam().style;
+        SDL_SetTextureColorMod(texture.get(), style.tint.r, style.tint.g, style.tint.b);
+        SDL_SetTextureAlphaMod(
+            texture.get(), static_cast<Uint8>(std::lround(style.alpha * static_cast<float>(style.tint.a))));
+        SDL_SetTextureBlendMode(texture.get(),
+                                style.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const Rect& target = GetParam().target;
+        const SDL_Rect from{0, 0, kSide, kSide};
+        const SDL_FRect to{target.x, target.y, target.w, target.h};
+        const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(twin.get(), texture.get(), &from, &to, style.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        SdlPtr<SDL_Surface> read(SDL_ConvertSurfaceFormat(output.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return bytesOf(*read);
+    }
+};
+
+TEST_P(SdlRendererTurnedTest, PicksTheSamePixelsAsSdlsTurnedCopyButAtAFewEdges) {
+    std::vector<std::uint8_t> rgba = gradient(GetParam().opaque);
+    const std::vector<std::uint8_t> drawn = ours(rgba);
+    const std::vector<std::uint8_t> expected = sdls(rgba);
+    ASSERT_EQ(drawn.size(), expected.size());
+    int differing = 0;
+    int largest = 0;
+    int farOff = 0;
+    for (std::size_t at = 0; at < drawn.size(); at += 4) {
+        int difference = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            difference = std::max(difference, std::abs(drawn[at + channel] - expected[at + channel]));
+        }
+        differing += difference > 1 ? 1 : 0;
+        largest = std::max(largest, difference);
+        // A neighbouring source pixel differs by at most 8 units in a channel, scaled by the tint;
+        // more is the backdrop, which is only right at the picture's edge.
+        farOff += difference > 8 ? 1 : 0;
+    }
+    const double pixels = static_cast<double>(drawn.size() / 4);
+    std::cout << GetParam().name << ": " << differing << " of " << pixels << " pixels differ ("
+              << 100.0 * differing / pixels << " %), " << farOff << " by more than a neighbour, largest by "
+              << largest << "\n";
+    EXPECT_LT(differing / pixels, 0.005);
+    EXPECT_LT(farOff / pixels, 0.002);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, SdlRendererTurnedTest,
+    testing::Values(
+        TurnedCase{"ThriceAtThirtyDegrees", {-60, -70, 180 * 2, 180 * 2}, DrawStyle{.angle = 30}},
+        TurnedCase{"NearlyStraight", {-50, -100, 360, 360}, DrawStyle{.angle = 1.3f}},
+        TurnedCase{"OpaqueStraightOntoTheOutput", {-60, -70, 360, 360}, DrawStyle{.angle = 30}, true},
+        TurnedCase{"OpaqueMirroredOntoTheOutput",
+                   {-100, -90, 420, 330},
+                   DrawStyle{.angle = 250, .flipY = true},
+                   true},
+        TurnedCase{"OpaqueFadedBlended", {-60, -70, 360, 360}, DrawStyle{.alpha = 0.5f, .angle = 30}, true},
+        TurnedCase{"UnevenlyScaledPastAHalfTurn", {-20, -40, 290, 250}, DrawStyle{.angle = 200}},
+        TurnedCase{"MirroredAndFaded",
+                   {-100, -90, 420, 330},
+                   DrawStyle{.alpha = 0.5f, .angle = 123.4f, .flipX = true}},
+        TurnedCase{"TintedAndMirroredBothWays",
+                   {-30, -80, 300, 320},
+                   DrawStyle{.tint = {200, 150, 90}, .angle = 300, .flipX = true, .flipY = true}},
+        TurnedCase{
+            "AddedOffTheRight", {90, -50, 320, 260}, DrawStyle{.angle = 77, .blend = BlendMode::Additive}},
+        TurnedCase{"SmallKeepsSdlsOwn", {50, 30, 90, 75}, DrawStyle{.angle = 45}},
+        TurnedCase{"FractionalKeepsSdlsOwn", {-60.5f, -70.25f, 360.5f, 360}, DrawStyle{.angle = 30}}),
+    [](const testing::TestParamInfo<TurnedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlRendererTest, APictureEntirelyOffTheOutputDrawsNothing) {
     auto texture = renderer_->createTexture(pixels({kRed}), 1, 1);
