@@ -538,7 +538,7 @@ bool SdlRenderer::drawTurnedInSoftware(const SdlTexture& texture, const SDL_Rect
     SDL_Surface* onto =
         plain && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface_.get() : nullptr;
     const std::optional<SDL_Rect> covered =
-        turnedCopy_->render(*texture.handle(), from, to, style.angle, flip, width_, height_, onto);
+        turnedCopy_->render(texture, from, to, style.angle, flip, width_, height_, onto);
     if (!covered) {
         return false;
     }

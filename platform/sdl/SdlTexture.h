@@ -42,6 +42,12 @@ class SdlTexture : public Texture {
     // The cell at that column and row of a picture kept in cells; null where it has nothing to show.
     const SdlTexture* cell(int column, int row) const;
 
+    // Its pixels as ARGB8888, row after row, once they have been read back for drawing it turned on
+    // the software renderer (empty before): a picture never changes once made, so they are read once
+    // and go with it.
+    const std::vector<Uint32>& pixelsRead() const { return pixelsRead_; }
+    void keepPixelsRead(std::vector<Uint32> pixels) const { pixelsRead_ = std::move(pixels); }
+
   private:
     SdlPtr<SDL_Texture> texture_;
     std::vector<std::unique_ptr<SdlTexture>> cells_;
@@ -50,6 +56,7 @@ class SdlTexture : public Texture {
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     bool opaque_ = false;
+    mutable std::vector<Uint32> pixelsRead_;
 };
 
 }  // namespace platform

@@ -34,33 +34,11 @@ SDL_Point TurnedCopy::sourcePixel(SDL_Point scaled, const SDL_Rect& from, const 
     return {Stretch(from.w, to.w)(x), Stretch(from.h, to.h)(y)};
 }
 
-SDL_Rect TurnedCopy::sourcePart(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to,
-                                const Turn& turn, SDL_RendererFlip flip) {
-    // The mapping is straight, so the area's corner pixels bound the source pixels it shows.
-    int left = from.w;
-    int top = from.h;
-    int right = 0;
-    int bottom = 0;
-    for (const SDL_Point corner :
-         {SDL_Point{area.x, area.y}, SDL_Point{area.x + area.w - 1, area.y},
-          SDL_Point{area.x, area.y + area.h - 1}, SDL_Point{area.x + area.w - 1, area.y + area.h - 1}}) {
-        SDL_Point scaled = scaledPixel(turn, to, corner.x, corner.y);
-        scaled.x = std::clamp(scaled.x, 0, to.w - 1);
-        scaled.y = std::clamp(scaled.y, 0, to.h - 1);
-        const SDL_Point source = sourcePixel(scaled, from, to, flip);
-        left = std::min(left, source.x);
-        top = std::min(top, source.y);
-        right = std::max(right, source.x + 1);
-        bottom = std::max(bottom, source.y + 1);
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 TurnedCopy::TurnedCopy(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-std::optional<SDL_Rect> TurnedCopy::render(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
-                                           double angle, SDL_RendererFlip flip, int width, int height,
-                                           SDL_Surface* target) {
+std::optional<SDL_Rect> TurnedCopy::render(const SdlTexture& texture, const SDL_Rect& from,
+                                           const SDL_Rect& to, double angle, SDL_RendererFlip flip, int width,
+                                           int height, SDL_Surface* target) {
     usedThisFrame_ = true;
     const double radians = angle * std::numbers::pi / 180.0;
     const Turn turn{std::cos(radians), std::sin(radians), to.x + to.w / 2.0, to.y + to.h / 2.0};
@@ -75,8 +53,8 @@ std::optional<SDL_Rect> TurnedCopy::render(SDL_Texture& texture, const SDL_Rect&
     if (area.w <= 0 || area.h <= 0) {
         return SDL_Rect{};
     }
-    const SDL_Rect part = sourcePart(area, from, to, turn, flip);
-    if (!readSource(texture, {from.x + part.x, from.y + part.y, part.w, part.h})) {
+    const std::vector<Uint32>* source = pixelsOf(texture);
+    if (source == nullptr) {
         return std::nullopt;
     }
     if (target != nullptr) {
@@ -87,7 +65,8 @@ std::optional<SDL_Rect> TurnedCopy::render(SDL_Texture& texture, const SDL_Rect&
         auto* first = static_cast<std::uint8_t*>(target->pixels) +
                       static_cast<std::ptrdiff_t>(area.y) * target->pitch +
                       static_cast<std::ptrdiff_t>(area.x) * 4;
-        write(area, from, to, part, turn, flip, reinterpret_cast<Uint32*>(first), target->pitch, false);
+        write(area, from, to, turn, flip, *source, texture.width(), reinterpret_cast<Uint32*>(first),
+              target->pitch, false);
         SDL_UnlockSurface(target);
         return area;
     }
@@ -100,14 +79,14 @@ std::optional<SDL_Rect> TurnedCopy::render(SDL_Texture& texture, const SDL_Rect&
     if (SDL_LockTexture(scratch_->handle(), &corner, &pixels, &pitch) != 0) {
         return std::nullopt;
     }
-    write(area, from, to, part, turn, flip, static_cast<Uint32*>(pixels), pitch, true);
+    write(area, from, to, turn, flip, *source, texture.width(), static_cast<Uint32*>(pixels), pitch, true);
     SDL_UnlockTexture(scratch_->handle());
     return area;
 }
 
-void TurnedCopy::write(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& part,
-                       const Turn& turn, SDL_RendererFlip flip, Uint32* pixels, int pitch,
-                       bool clearing) const {
+void TurnedCopy::write(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to, const Turn& turn,
+                       SDL_RendererFlip flip, const std::vector<Uint32>& source, int sourceWidth,
+                       Uint32* pixels, int pitch, bool clearing) {
     for (int row = 0; row < area.h; ++row) {
         auto* line = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(pixels) +
                                                static_cast<std::ptrdiff_t>(row) * pitch);
@@ -119,29 +98,38 @@ void TurnedCopy::write(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rec
                 }
                 continue;
             }
-            const SDL_Point source = sourcePixel(scaled, from, to, flip);
+            const SDL_Point shown = sourcePixel(scaled, from, to, flip);
             line[column] =
-                source_[static_cast<std::size_t>(source.y - part.y) * static_cast<std::size_t>(part.w) +
-                        static_cast<std::size_t>(source.x - part.x)];
+                source[static_cast<std::size_t>(from.y + shown.y) * static_cast<std::size_t>(sourceWidth) +
+                       static_cast<std::size_t>(from.x + shown.x)];
         }
     }
 }
 
-bool TurnedCopy::readSource(SDL_Texture& texture, const SDL_Rect& from) {
-    if (!ensure(staging_, SDL_TEXTUREACCESS_TARGET, from.w, from.h)) {
-        return false;
+const std::vector<Uint32>* TurnedCopy::pixelsOf(const SdlTexture& texture) {
+    if (!texture.pixelsRead().empty()) {
+        return &texture.pixelsRead();
     }
-    source_.resize(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
-    const SDL_Rect place{0, 0, from.w, from.h};
-    SDL_SetRenderTarget(&renderer_, staging_->handle());
-    SDL_SetTextureColorMod(&texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(&texture, 255);
-    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-    const bool read =
-        SDL_RenderCopy(&renderer_, &texture, &from, &place) == 0 &&
-        SDL_RenderReadPixels(&renderer_, &place, SDL_PIXELFORMAT_ARGB8888, source_.data(), from.w * 4) == 0;
+    std::unique_ptr<SdlTexture> staging;
+    if (!ensure(staging, SDL_TEXTUREACCESS_TARGET, texture.width(), texture.height())) {
+        return nullptr;
+    }
+    std::vector<Uint32> pixels(static_cast<std::size_t>(texture.width()) *
+                               static_cast<std::size_t>(texture.height()));
+    const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+    SDL_SetRenderTarget(&renderer_, staging->handle());
+    SDL_SetTextureColorMod(texture.handle(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.handle(), 255);
+    SDL_SetTextureBlendMode(texture.handle(), SDL_BLENDMODE_NONE);
+    const bool read = SDL_RenderCopy(&renderer_, texture.handle(), &whole, &whole) == 0 &&
+                      SDL_RenderReadPixels(&renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           texture.width() * 4) == 0;
     SDL_SetRenderTarget(&renderer_, nullptr);
-    return read;
+    if (!read) {
+        return nullptr;
+    }
+    texture.keepPixelsRead(std::move(pixels));
+    return &texture.pixelsRead();
 }
 
 bool TurnedCopy::ensure(std::unique_ptr<SdlTexture>& kept, int access, int width, int height) {
@@ -162,9 +150,7 @@ bool TurnedCopy::ensure(std::unique_ptr<SdlTexture>& kept, int access, int width
 
 void TurnedCopy::endFrame() {
     if (!usedThisFrame_) {
-        staging_.reset();
         scratch_.reset();
-        source_ = {};
     }
     usedThisFrame_ = false;
 }

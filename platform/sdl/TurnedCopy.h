@@ -16,7 +16,8 @@ namespace platform {
 // bounding square, both made afresh on every copy: for a large picture turning every frame that is
 // tens of megabytes mapped and dropped each frame. Here each covered output pixel is mapped back to
 // the source pixel SDL's two steps pick for it (scaled nearest, then turned nearest) and written into
-// a scratch texture kept between frames, which the renderer then blends unscaled.
+// a scratch texture kept between frames, which the renderer then blends unscaled. The source's pixels
+// are read back once and kept with its texture.
 class TurnedCopy {
   public:
     explicit TurnedCopy(SDL_Renderer& renderer);
@@ -28,12 +29,12 @@ class TurnedCopy {
     // what the picture does not reach: for a plain copy of an opaque picture, whose pixels are what
     // blending them would leave there. Returns that area of the output (empty when nothing is
     // covered), none when SDL fails.
-    std::optional<SDL_Rect> render(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
+    std::optional<SDL_Rect> render(const SdlTexture& texture, const SDL_Rect& from, const SDL_Rect& to,
                                    double angle, SDL_RendererFlip flip, int width, int height,
                                    SDL_Surface* target);
     // What render() made on the scratch texture.
     const SdlTexture& scratch() const { return *scratch_; }
-    // Lets the kept textures and pixels go once a whole frame has passed without a turned copy.
+    // Lets the scratch go once a whole frame has passed without a turned copy.
     void endFrame();
 
   private:
@@ -49,21 +50,18 @@ class TurnedCopy {
     // The source pixel (from the source area's corner) a pixel of the scaled picture shows.
     static SDL_Point sourcePixel(SDL_Point scaled, const SDL_Rect& from, const SDL_Rect& to,
                                  SDL_RendererFlip flip);
-    // The part of the source area (from its corner) the output area shows: only that is read.
-    static SDL_Rect sourcePart(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to,
-                               const Turn& turn, SDL_RendererFlip flip);
-    // Reads the source area's pixels (ARGB8888, row after row) into source_.
-    bool readSource(SDL_Texture& texture, const SDL_Rect& from);
+    // The texture's pixels, read back through a target texture the first time they are needed; null
+    // when SDL fails.
+    const std::vector<Uint32>* pixelsOf(const SdlTexture& texture);
     // A texture of that access at least width x height, kept; grown (and its pixels lost) when smaller.
     bool ensure(std::unique_ptr<SdlTexture>& kept, int access, int width, int height);
     // Writes the covered pixels of the area from the first pixel on; the others see-through when
     // clearing, else left as they are.
-    void write(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to, const SDL_Rect& part,
-               const Turn& turn, SDL_RendererFlip flip, Uint32* pixels, int pitch, bool clearing) const;
+    static void write(const SDL_Rect& area, const SDL_Rect& from, const SDL_Rect& to, const Turn& turn,
+                      SDL_RendererFlip flip, const std::vector<Uint32>& source, int sourceWidth,
+                      Uint32* pixels, int pitch, bool clearing);
 
     SDL_Renderer& renderer_;
-    std::unique_ptr<SdlTexture> staging_;  // the source copied unscaled, to be read back
-    std::vector<Uint32> source_;
     std::unique_ptr<SdlTexture> scratch_;
     bool usedThisFrame_ = false;
 };
